@@ -44,6 +44,16 @@ std::optional<UnattendedOptions> ParseUnattended(const std::string& commandLine)
             ++i;
             continue;
         }
+        // A quoted "/D=..." (what shells and Wine's command line building
+        // make of a directory with blanks) ends at its closing quote.
+        if (commandLine[i] == '"' && UpperAscii(commandLine.substr(i + 1, 3)) == "/D=") {
+            const std::size_t close = commandLine.find('"', i + 4);
+            const std::size_t end = close == std::string::npos ? commandLine.size() : close;
+            options.directory = commandLine.substr(i + 4, end - (i + 4));
+            if (options.directory.empty() && options.error.empty()) options.error = "/D= names no directory";
+            i = close == std::string::npos ? end : end + 1;
+            continue;
+        }
         if (UpperAscii(commandLine.substr(i, 3)) == "/D=") {
             std::string dir = TrimBlanks(commandLine.substr(i + 3));
             if (dir.size() >= 2 && dir.front() == '"' && dir.back() == '"') dir = dir.substr(1, dir.size() - 2);

@@ -39,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Parse, ::testing::Values(
     ParseCase{"/LOG=\"C:\\My Logs\\setup.log\" /S", true, "", "C:\\My Logs\\setup.log", false},
     ParseCase{"/S /D=\"E:\\a b\"", true, "E:\\a b", "", false},
     ParseCase{"/D=C:\\x /S", false, "", "", false},              // /D= takes the rest of the line
+    ParseCase{"/S \"/D=C:\\Program Files\\TV Drovan\" /LOG=C:\\s.log", true, "C:\\Program Files\\TV Drovan",
+              "C:\\s.log", false},                               // quoted as a whole, ends at its quote
+    ParseCase{"/S \"/D=\"", true, "", "", true},
     ParseCase{"/S /Q", true, "", "", true},
     ParseCase{"/S /LOG=", true, "", "", true},
     ParseCase{"/S /D=", true, "", "", true}));

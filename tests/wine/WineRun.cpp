@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,16 +32,22 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 RunResult Run(const std::vector<std::string>& argv) {
     char name[] = "/tmp/qor-run-XXXXXX";
+    char errName[] = "/tmp/qor-err-XXXXXX";
     const int fd = mkstemp(name);
+    const int errFd = mkstemp(errName);
     RunResult r;
-    if (fd < 0) return r;
+    if (fd < 0 || errFd < 0) {
+        if (fd >= 0) close(fd), unlink(name);
+        if (errFd >= 0) close(errFd), unlink(errName);
+        return r;
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    // Standard error goes nowhere: Wine's helper processes outlive the
-    // program and would hold a pipe of the test runner open.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // Standard error goes to a file, never a pipe: Wine's helper processes
+    // outlive the program and would hold a pipe of the test runner open.
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
 
     std::vector<char*> args;
@@ -55,8 +62,17 @@ RunResult Run(const std::vector<std::string>& argv) {
     }
     posix_spawn_file_actions_destroy(&actions);
     close(fd);
+    close(errFd);
     r.output = ReadFile(name);
+    r.errors = ReadFile(errName);
     unlink(name);
+    unlink(errName);
+    // A run that failed without a word of its own usually means Wine itself
+    // could not start the program; show what it said.
+    if (r.exitCode != 0 && r.output.empty() && !r.errors.empty()) {
+        std::fprintf(stderr, "[%s failed with %d] %s\n", argv.size() > 3 ? argv[3].c_str() : argv[0].c_str(),
+                     r.exitCode, r.errors.c_str());
+    }
     return r;
 }
 
@@ -145,9 +161,9 @@ BackgroundProcess RunWineBackground(const std::string& exe, const std::vector<st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    // Standard error goes nowhere: Wine's helper processes outlive the
-    // program and would hold a pipe of the test runner open.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // Standard error goes to a file, never a pipe: Wine's helper processes
+    // outlive the program and would hold a pipe of the test runner open.
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

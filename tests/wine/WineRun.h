@@ -11,6 +11,7 @@ namespace winetest {
 struct RunResult {
     int exitCode = -1;
     std::string output;
+    std::string errors;  // standard error, kept for diagnosing a failed run
 };
 
 // Runs argv[0] with the rest as arguments and waits for it.

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                 TerminateProcess(pi.hProcess, 1);
                 return 1;
             }
-            Sleep(0);
+            Sleep(1);  // a busy poll would compete with the program for the Wine server
         }
         QueryPerformanceCounter(&t1);
         times.push_back(1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(freq.QuadPart));
