@@ -161,9 +161,9 @@ BackgroundProcess RunWineBackground(const std::string& exe, const std::vector<st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    // Standard error goes to a file, never a pipe: Wine's helper processes
-    // outlive the program and would hold a pipe of the test runner open.
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    // Standard error goes nowhere: Wine's helper processes outlive the
+    // program and would hold a pipe of the test runner open.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
