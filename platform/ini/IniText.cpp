@@ -152,20 +152,18 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
-std::string ReadTextResult(std::string_view text, std::string_view section, std::string_view key,
-                           std::string_view def, std::size_t capacity) {
-    // Trailing spaces of the default go, but never its first character.
+namespace {
+
+// The default as the reader hands it out: trailing spaces go, but never its
+// first character.
+std::string_view TrimDefault(std::string_view def) {
     std::size_t keep = def.size();
     while (keep > 1 && def[keep - 1] == ' ') --keep;
-    def = def.substr(0, keep);
-
-    std::string_view value;
-    return CopyEntry(Find(text, section, key, value) == Lookup::Found ? value : def, capacity);
+    return def.substr(0, keep);
 }
 
-std::uint32_t ReadIntResult(std::string_view text, std::string_view section, std::string_view key,
-                            std::int32_t def) {
-    const std::string s = ReadTextResult(text, section, key, "", 30);
+// The number at the start of a value read as text (at most 29 characters).
+std::uint32_t LeadingNumber(const std::string& s, std::int32_t def) {
     if (s.empty()) return static_cast<std::uint32_t>(def);
 
     std::size_t i = 0;
@@ -193,6 +191,60 @@ std::uint32_t ReadIntResult(std::string_view text, std::string_view section, std
         total = total * base + digit;  // wraps like the system's 32-bit arithmetic
     }
     return negative ? 0u - total : total;
+}
+
+std::string Folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+std::string ReadTextResult(std::string_view text, std::string_view section, std::string_view key,
+                           std::string_view def, std::size_t capacity) {
+    std::string_view value;
+    return CopyEntry(Find(text, section, key, value) == Lookup::Found ? value : TrimDefault(def), capacity);
+}
+
+std::uint32_t ReadIntResult(std::string_view text, std::string_view section, std::string_view key,
+                            std::int32_t def) {
+    return LeadingNumber(ReadTextResult(text, section, key, "", 30), def);
+}
+
+ValueIndex::ValueIndex(std::string_view text) {
+    // Keys before the first header belong to the section without a name.
+    Keys* current = &sections_[std::string()];
+    ForEachLine(text, [&](const Line& l) {
+        if (l.header) {
+            // A later section of a name already seen is never read.
+            const auto [it, added] = sections_.try_emplace(Folded(l.name));
+            current = added ? &it->second : nullptr;
+            return true;
+        }
+        if (current != nullptr) {
+            current->try_emplace(Folded(l.name),
+                                 l.value ? std::optional<std::string>(std::string(*l.value)) : std::nullopt);
+        }
+        return true;
+    });
+}
+
+const std::optional<std::string>* ValueIndex::Find(std::string_view section, std::string_view key) const {
+    const auto s = sections_.find(Folded(Trim(section)));
+    if (s == sections_.end()) return nullptr;
+    const auto k = s->second.find(Folded(Trim(key)));
+    return k == s->second.end() ? nullptr : &k->second;
+}
+
+std::string ValueIndex::ReadText(std::string_view section, std::string_view key, std::string_view def,
+                                 std::size_t capacity) const {
+    const std::optional<std::string>* value = Find(section, key);
+    return value != nullptr && value->has_value() ? CopyEntry(**value, capacity) : CopyEntry(TrimDefault(def), capacity);
+}
+
+std::uint32_t ValueIndex::ReadInt(std::string_view section, std::string_view key, std::int32_t def) const {
+    return LeadingNumber(ReadText(section, key, "", 30), def);
 }
 
 Document Document::Parse(std::string_view text) {

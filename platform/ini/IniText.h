@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::ini {
@@ -38,6 +39,26 @@ std::string ReadTextResult(std::string_view text, std::string_view section, std:
 // to 32 bits; a missing or empty value gives def.
 std::uint32_t ReadIntResult(std::string_view text, std::string_view section, std::string_view key,
                             std::int32_t def);
+
+// Every value of one text, looked up by name: for answering many reads of a
+// text that does not change in between (a layout load reads hundreds of keys
+// of one file).  Gives exactly what ReadTextResult and ReadIntResult give.
+class ValueIndex {
+public:
+    ValueIndex() = default;
+    explicit ValueIndex(std::string_view text);
+
+    std::string ReadText(std::string_view section, std::string_view key, std::string_view def,
+                         std::size_t capacity) const;
+    std::uint32_t ReadInt(std::string_view section, std::string_view key, std::int32_t def) const;
+
+private:
+    // Folded section name -> folded key name -> value (nullopt: no "=").
+    // Only the first section of a name and the first key of a name count.
+    using Keys = std::unordered_map<std::string, std::optional<std::string>>;
+    const std::optional<std::string>* Find(std::string_view section, std::string_view key) const;
+    std::unordered_map<std::string, Keys> sections_;
+};
 
 // A profile file taken apart, for changing it.
 class Document {

@@ -1,16 +1,14 @@
 #include "platform/ini/SnapshotProfile.h"
 
-#include "platform/ini/IniText.h"
-
 namespace platform::ini {
 
 std::string SnapshotProfile::ReadText(std::string_view section, std::string_view key, std::string_view def,
                                       std::size_t capacity) {
-    return ReadTextResult(text_, section, key, def, capacity);
+    return index_.ReadText(section, key, def, capacity);
 }
 
 std::uint32_t SnapshotProfile::ReadInt(std::string_view section, std::string_view key, std::int32_t def) {
-    return ReadIntResult(text_, section, key, def);
+    return index_.ReadInt(section, key, def);
 }
 
 bool SnapshotProfile::WriteText(std::string_view section, std::string_view key, std::string_view value) {

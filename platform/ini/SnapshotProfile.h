@@ -2,7 +2,8 @@
 // when Refresh() is called, and sends writes through to the real store
 // (updating the copy the same way).  For files the program reads many keys
 // of at once and nobody else writes meanwhile, such as the panel INI during
-// a layout load: one file read instead of one per key.  The rules are those
+// a layout load: one file read instead of one per key, and each key found by
+// name in an index of the copy rather than by scanning the text.  The rules are those
 // of the real functions (IniText.h).
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/Profile.h"
+#include "platform/ini/IniText.h"
 
 namespace platform::ini {
 
@@ -19,7 +21,7 @@ public:
     SnapshotProfile(ProfileStore& backing, std::function<std::string()> readFile)
         : backing_(backing), readFile_(std::move(readFile)) {}
 
-    void Refresh() { text_ = readFile_(); }
+    void Refresh() { index_ = ValueIndex(readFile_()); }
 
     std::string ReadText(std::string_view section, std::string_view key,
                          std::string_view def, std::size_t capacity) override;
@@ -31,7 +33,7 @@ public:
 private:
     ProfileStore& backing_;
     std::function<std::string()> readFile_;
-    std::string text_;
+    ValueIndex index_;
 };
 
 }  // namespace platform::ini

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeProfile.h"
+#include "platform/ini/IniText.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ TEST_P(ReadText, GivesWhatTheSystemGives) {
     p.SetText(kSample);
     const ReadCase& c = GetParam();
     EXPECT_EQ(p.ReadText(c.section, c.key, c.def, c.capacity), c.expected);
+    // The index used for many reads of one text gives the same.
+    EXPECT_EQ(platform::ini::ValueIndex(kSample).ReadText(c.section, c.key, c.def, c.capacity), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadText, testing::Values(
@@ -83,6 +86,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadInt, testing::Values(
     IntCase{"abc", 0}, IntCase{"", 99}, IntCase{"\"12\"", 12}, IntCase{"0x10", 16},
     IntCase{"0X10", 0}, IntCase{"0b101", 5}, IntCase{"0o17", 15}, IntCase{"4294967297", 1},
     IntCase{"-", 0}, IntCase{"\x1a" "7", 7}));
+
+TEST_P(ReadInt, TheIndexTakesTheSameNumber) {
+    const std::string text = std::string("[s]\r\nk=") + GetParam().value + "\r\n";
+    EXPECT_EQ(platform::ini::ValueIndex(text).ReadInt("s", "k", 99), GetParam().expected) << GetParam().value;
+}
+
+// Texts whose odd corners the index must treat as the scan does: every
+// section and key name that occurs (and some that do not) read both ways.
+TEST(ValueIndex, AgreesWithTheScanOnOddTexts) {
+    const char* const texts[] = {
+        kSample,
+        "\xEF\xBB\xBFk=bom\r\n[a]\r\nk=1\r\n",                  // UTF-8 mark before nameless-section keys
+        "k=before\r\n[]\r\nk=empty header\r\n[ a ]\r\nk=2\r\n",  // "[]" after lead-in keys
+        "[a]\r\n=one\r\n=two\r\nk\r\nk=3\r\n[A]\r\nj=4\r\n",   // nameless keys; key without "=" first
+        "[a]\rk=cr only\r[b]\nk=lf\n[\xC4]\r\nk=latin\r\n",       // line ends; Latin-1 case folding
+        "[a\r\nk=5\r\n[b]x]\r\nk=6\r\n"};                         // odd headers
+    const char* const names[] = {"", "a", "A", " a ", "b", "b]x", "\xE4", "k", "K", "j", "none", "Sec A", "key1"};
+    for (const char* text : texts) {
+        const platform::ini::ValueIndex index(text);
+        for (const char* section : names) {
+            for (const char* key : names) {
+                SCOPED_TRACE(testing::Message() << "[" << section << "] " << key << " in " << text);
+                EXPECT_EQ(index.ReadText(section, key, "def", 100),
+                          platform::ini::ReadTextResult(text, section, key, "def", 100));
+                EXPECT_EQ(index.ReadInt(section, key, -5), platform::ini::ReadIntResult(text, section, key, -5));
+            }
+        }
+    }
+}
 
 TEST(ReadInt, MissingKeyGivesTheDefault) {
     MemoryProfile p;
