@@ -61,12 +61,22 @@ public:
     std::int32_t Create(const std::string& linkFile, const ShellLinkSpec& link) override;
 };
 
-// The DirectDraw-based probe: DDRAW.DLL, DINPUT.DLL and D3D8.DLL are loaded
-// at run time (nothing links them), DirectMusic is asked through COM.  Each
-// failing step writes its line to the debugger output.
+// The DirectX level.  A machine whose DirectX set-up recorded version 8 or
+// later (HKLM\SOFTWARE\Microsoft\DirectX "Version", "4.08.00.0400" and up)
+// and has D3D8.DLL is at level 0x800 without further ado; otherwise the
+// DirectDraw-based probe decides: DDRAW.DLL, DINPUT.DLL and D3D8.DLL are
+// loaded at run time (nothing links them), DirectMusic is asked through COM,
+// and each failing step writes its line to the debugger output.  Loading the
+// whole DirectX stack takes a good part of a second where the display has to
+// set up its 3-D driver first, and the answer is the same.
 class Win32DirectXProbe final : public DirectXProbe {
 public:
     std::uint32_t ProbeDirectXLevel() override;
+
+    // The two ways on their own: nullopt when the record does not show
+    // version 8 or later with D3D8.DLL present.
+    static std::optional<std::uint32_t> LevelFromInstalledVersion();
+    static std::uint32_t ProbeDirectDraw();
 };
 
 class Win32SetupSystem final : public SetupSystem {

@@ -2,6 +2,10 @@
 
 #include <ddraw.h>
 
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
 #include "platform/win32/Win32Setup.h"
 #include "platform/win32/Win32SetupCom.h"
 
@@ -26,9 +30,45 @@ using DirectDrawCreateExFunction = HRESULT(WINAPI*)(GUID*, void**, REFIID, IUnkn
 
 void Trace(const char* line) { ::OutputDebugStringA(line); }
 
+// "4.08.00.0400" -> 8; nullopt when the text is not of that form.
+std::optional<int> MajorVersion(const char* text) {
+    int four = 0, major = 0, minor = 0, build = 0;
+    if (std::sscanf(text, "%d.%d.%d.%d", &four, &major, &minor, &build) != 4 || four != 4) return std::nullopt;
+    return major;
+}
+
 }  // namespace
 
 std::uint32_t Win32DirectXProbe::ProbeDirectXLevel() {
+    if (const std::optional<std::uint32_t> level = LevelFromInstalledVersion()) return *level;
+    return ProbeDirectDraw();
+}
+
+std::optional<std::uint32_t> Win32DirectXProbe::LevelFromInstalledVersion() {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\DirectX", 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    char text[64] = {};
+    DWORD type = 0;
+    DWORD size = sizeof text - 1;  // room for a terminator the value may lack
+    const LONG read = ::RegQueryValueExA(key, "Version", nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+    ::RegCloseKey(key);
+    if (read != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
+    const std::optional<int> major = MajorVersion(text);
+    if (!major || *major < 8) return std::nullopt;
+
+    char path[MAX_PATH + 16] = {};
+    const UINT n = ::GetSystemDirectoryA(path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return std::nullopt;
+    std::strcat(path, "\\D3D8.DLL");
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+    Trace("DirectX 8 or later recorded as installed\r\n");
+    return kDirectXLevel8;
+}
+
+std::uint32_t Win32DirectXProbe::ProbeDirectDraw() {
     // Everything below is released in reverse order, each object before the
     // library that made it.
     const ComScope com;

@@ -42,6 +42,23 @@ bool Win32Processes::Run(const std::string& commandLine, int showCommand) {
     return ::WinExec(commandLine.c_str(), static_cast<UINT>(showCommand)) > 31;
 }
 
+bool Win32DetachedProcesses::Run(const std::string& commandLine, int showCommand) {
+    // What WinExec does, less the wait: the command line as it stands, the
+    // show command through the start-up information.
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showCommand);
+    PROCESS_INFORMATION started{};
+    std::string line = commandLine;
+    if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        return false;
+    }
+    ::CloseHandle(started.hThread);
+    ::CloseHandle(started.hProcess);
+    return true;
+}
+
 bool Win32Processes::Open(const std::string& document) {
     const HINSTANCE r = ::ShellExecuteA(nullptr, "open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(r) > 32;

@@ -25,7 +25,7 @@ struct Win32Services {
     platform::win32::Win32Registry registry;
     platform::win32::Win32RegistryKeys registryKeys;
     platform::win32::Win32ProfileProvider profiles;
-    platform::win32::Win32Processes processes;
+    platform::win32::Win32DetachedProcesses processes;
     platform::win32::Win32VersionInstall versionInstall;
     platform::win32::Win32DdeClient dde;
     platform::win32::Win32ShellLinks shellLinks;

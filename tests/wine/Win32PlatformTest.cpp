@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -192,22 +193,35 @@ TEST_F(Win32Platform, PowerSettingsReadBackWhatWasSet) {
     EXPECT_GT(h, 0u);
 }
 
+// Wine records DirectX 9 as installed and ships D3D8.DLL, so the quick
+// decision and the DirectDraw probe must agree on level 0x800.
+TEST_F(Win32Platform, DirectXLevelFromTheRecordAndFromTheProbe) {
+    EXPECT_EQ(Drive({"directx", "recorded"}).output, "0x800\n");
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display: the DirectDraw probe needs one";
+    EXPECT_EQ(Drive({"directx", "probe"}).output, "0x800\n");
+}
+
 TEST_F(Win32Platform, StartsProgramsAndOpensDocuments) {
     const fs::path dir = fs::temp_directory_path() / ("qor-processes-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string marker = "Ran" + std::to_string(getpid());
 
-    // WinExec does not wait: the started driver writes win.ini a little later.
-    const std::string commandLine = "\"" + WinePath(driver_) + "\" winini-set QorPlatformTest " + marker + " yes";
-    ASSERT_EQ(Drive({"run", commandLine, "0"}).exitCode, 0);
-    bool written = false;
-    for (int i = 0; i < 100 && !written; ++i) {
-        written = Drive({"winini-get", "QorPlatformTest", marker, "no"}).output == "yes\n";
-        if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Neither way waits for the program: the started driver writes win.ini a
+    // little later.
+    for (const std::string how : {"run", "run-detached"}) {
+        SCOPED_TRACE(how);
+        const std::string key = marker + how;
+        const std::string commandLine = "\"" + WinePath(driver_) + "\" winini-set QorPlatformTest " + key + " yes";
+        ASSERT_EQ(Drive({how, commandLine, "0"}).exitCode, 0);
+        bool written = false;
+        for (int i = 0; i < 100 && !written; ++i) {
+            written = Drive({"winini-get", "QorPlatformTest", key, "no"}).output == "yes\n";
+            if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_TRUE(written);
+        EXPECT_EQ(Drive({how, WinePath((dir / "none.exe").string()), "0"}).exitCode, 1);
     }
-    EXPECT_TRUE(written);
-    EXPECT_EQ(Drive({"run", WinePath((dir / "none.exe").string()), "0"}).exitCode, 1);
 
     // "open" runs a batch file with its program.
     WriteFile((dir / "doc.bat").string(), "echo opened> " + WinePath((dir / "opened.txt").string()) + "\r\n");

@@ -23,6 +23,7 @@
 #include "platform/win32/Win32Mixer.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Profile.h"
+#include "platform/win32/Win32Setup.h"
 
 namespace {
 
@@ -287,12 +288,16 @@ int PowerSet(const Args& a) {
     return kOk;
 }
 
-int Run(const Args& a) {
+template <typename Starter>
+int StartWith(const Args& a) {
     long long show = 0;
     if (!ParseNumber(a[1], show)) return Usage("bad show command");
-    platform::win32::Win32Processes processes;
+    Starter processes;
     return processes.Run(a[0], static_cast<int>(show)) ? kOk : kFailed;
 }
+
+int Run(const Args& a) { return StartWith<platform::win32::Win32Processes>(a); }
+int RunDetached(const Args& a) { return StartWith<platform::win32::Win32DetachedProcesses>(a); }
 
 int Open(const Args& a) {
     platform::win32::Win32Processes processes;
@@ -458,6 +463,29 @@ int RegSetUnterminated(const Args& a) {
                : kFailed;
 }
 
+// ---- DirectX level ------------------------------------------------------------
+
+// "recorded": the level the installed-version record gives, or "none";
+// "probe": what the DirectDraw-based probe finds.  Levels in hex.
+int DirectXLevel(const Args& a) {
+    using platform::win32::Win32DirectXProbe;
+    char text[16];
+    if (a[0] == "recorded") {
+        const auto level = Win32DirectXProbe::LevelFromInstalledVersion();
+        if (!level) {
+            Print("none");
+            return kOk;
+        }
+        std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(*level));
+    } else if (a[0] == "probe") {
+        std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(Win32DirectXProbe::ProbeDirectDraw()));
+    } else {
+        return kUsage;
+    }
+    Print(text);
+    return kOk;
+}
+
 // ---- files -----------------------------------------------------------------
 
 int FileExists(const Args& a) {
@@ -596,6 +624,7 @@ const Subcommand kSubcommands[] = {
     {"power-get", 1, "screensave|lowpower|poweroff", PowerGet},
     {"power-set", 2, "screensave|lowpower|poweroff VALUE", PowerSet},
     {"run", 2, "COMMANDLINE SHOWCMD", Run},
+    {"run-detached", 2, "COMMANDLINE SHOWCMD", RunDetached},
     {"open", 1, "DOCUMENT", Open},
     {"reg-create", 2, "ROOT PATH", RegCreate},
     {"reg-exists", 2, "ROOT PATH", RegExists},
@@ -619,6 +648,7 @@ const Subcommand kSubcommands[] = {
     {"cwd", 0, "", CurrentDir},
     {"chdir", 1, "DIRECTORY", ChangeDir},
     {"mixer", 0, "", Mixer},
+    {"directx", 1, "recorded|probe", DirectXLevel},
 };
 
 int ListUsage() {
