@@ -22,6 +22,10 @@ std::optional<CopyFailure> CopyFailureFor(std::uint32_t r, const std::string& ta
     if (r & platform::kVifCannotReadSrc) return CopyFailure{"Cannot read source file " + sourceDir + "\\" + sourceName + "."};
     if (r & platform::kVifCannotReadDst) return CopyFailure{"Cannot read destination file " + target + "."};
     if (r & platform::kVifBuffTooSmall) return CopyFailure{"Cannot install " + target + ": the temporary name is too long."};
+    // The compressed source could not be expanded: nothing was installed.
+    if (r & (platform::kVifCannotLoadLz32 | platform::kVifCannotLoadCabinet)) {
+        return CopyFailure{"Cannot expand the compressed file " + sourceDir + "\\" + sourceName + "."};
+    }
     return std::nullopt;
 }
 

@@ -199,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(Bits, InstallResult, ::testing::Values(
     ResultCase{"cannot_read_destination", platform::kVifCannotReadDst,
                "Cannot read destination file C:\\WINDOWS\\SYSTEM32\\KvTV.dll."},
     ResultCase{"buffer_too_small", platform::kVifBuffTooSmall | platform::kVifTempFile,
-               "Cannot install C:\\WINDOWS\\SYSTEM32\\KvTV.dll: the temporary name is too long."}),
+               "Cannot install C:\\WINDOWS\\SYSTEM32\\KvTV.dll: the temporary name is too long."},
+    ResultCase{"cannot_load_lz32", platform::kVifCannotLoadLz32 | platform::kVifTempFile,
+               "Cannot expand the compressed file D:\\KvTV.dll."},
+    ResultCase{"cannot_load_cabinet", platform::kVifCannotLoadCabinet, "Cannot expand the compressed file D:\\KvTV.dll."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopyFiles, AMissingSourceCountsNothingAndReportsIt) {
