@@ -1,76 +1,189 @@
 #!/usr/bin/env bash
-# Benchmarks: the panel's start against the floor window, and the unattended
-# install against the floor copier, in a Wine prefix of their own.
+# Benchmarks: the panel's start and the unattended install under Wine, each
+# beside its floor and beside a program that makes only the system calls it
+# must make (what no implementation can avoid).
 #
-#   tools/wine/startup-bench.sh [ROUNDS]     (needs DISPLAY; build the win64 preset first)
+#   tools/wine/startup-bench.sh [ROUNDS]      (9 rounds unless told)
 #
-# The prefix (build/bench-prefix) is made once and seeded like a DirectX 9
-# machine; a hidden window of qordrive keeps Wine's desktop up throughout, as the
-# desktop is on any real machine (without it the first window program of a
-# run also pays for starting the desktop).
+# Builds the native and win64 presets first when they are missing.  Uses the
+# display in DISPLAY, or an Xvfb of its own, and a Wine prefix of its own
+# (build/bench-prefix) with the suite installed by SETUP.EXE /S.
 #
-# Panel: startbench starts the program 9 times per round and takes the time
-# until its window is visible; floorwin.exe only creates and shows a window
-# of the panel's size.  Install: SETUP.EXE /S from the medium into the
-# prefix, against copyfloor.exe copying the medium's files with CopyFileA,
-# each timed from the Linux side with Wine's start-up included.
+# Every program is started from Linux as `wine64 PROGRAM` and timed:
+#   panel    until the X server maps its window (tools/xmapwatch: nothing polls
+#            the program or the Wine server while it starts):
+#            floorwin.exe (creates and shows a window of the panel's size),
+#            panelcalls.exe, qor.exe as installed;
+#   install  until it ends: copyfloor.exe (the medium's files, expanded,
+#            copied with CopyFileA), setupcalls.exe (the install's calls
+#            only), SETUP.EXE /S.
+# in two conditions:
+#   warm     a Wine session runs (server, services and desktop), as the
+#            desktop does on any running Windows machine;
+#   cold     Wine is not running: each program starts it (Wine start-up
+#            included), as the first Windows program of a Linux session does.
+# The programs take turns within each round; the medians are printed with
+# the range of the runs and their ratio to the floor.
 set -euo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-rounds=${1:-3}
-: "${DISPLAY:?an X display is needed}"
-bin="$top/build/win64/bin"
-medium="$top/build/win64/medium"
-export WINEPREFIX="$top/build/bench-prefix"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-q="$top/tools/wine/qwine"
+QOR_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+cd "$QOR_TOP"
+# shellcheck source=tools/setup-machine.sh
+. tools/setup-machine.sh
+rounds=${1:-9}
+
+for preset in native win64; do
+  if [ ! -d "build/$preset" ]; then cmake --preset "$preset" >/dev/null; fi
+done
+cmake --build build/native --target xmapwatch >/dev/null
+cmake --build build/win64 --target qor setup medium qordrive floorwin panelcalls copyfloor setupcalls >/dev/null
+
+bin="$QOR_TOP/build/win64/bin"
+medium="$QOR_TOP/build/win64/medium"
+xmapwatch="$QOR_TOP/build/native/bin/xmapwatch"
+export WINEPREFIX="$QOR_TOP/build/bench-prefix"
+qor_wine_env
 wine=/usr/lib/wine/wine64
+server=/usr/lib/wine/wineserver64
+q="$QOR_TOP/tools/wine/qwine"
 win() { printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"; }
+install_dir='C:\Program Files\TV Drovan'
 target="$WINEPREFIX/drive_c/Program Files/TV Drovan"
 
-"$q" -t 180 cmd /c exit >/dev/null 2>&1
-/usr/lib/wine/wineserver64 -p 2>/dev/null || true
-"$q" -t 30 "$bin/qordrive.exe" reg-create HKCR 'BDATuner.ChannelTuneRequest.1\CLSID' >/dev/null
-"$q" -t 30 "$bin/qordrive.exe" reg-set-string HKCU 'Software\Wine\DllOverrides' winemenubuilder.exe "" >/dev/null
-
-"$q" -t 900 "$bin/qordrive.exe" listen "Bench Keeper" Keeper 880000 >/dev/null 2>&1 &
-keeper=$!
-stop_helpers() {
-  pkill -f 'remote.exe' 2>/dev/null || true
-  pkill -f 'explorer.exe C:' 2>/dev/null || true
+started_xvfb=""
+if [ -z "${DISPLAY:-}" ]; then
+  qor_xvfb_start
+  started_xvfb=1
+fi
+keeper=""
+stop_session() {
+  if [ -n "$keeper" ]; then
+    kill "$keeper" 2>/dev/null || true
+    wait "$keeper" 2>/dev/null || true
+    keeper=""
+  fi
+  timeout 30 "$server" -k >/dev/null 2>&1 || true
+  timeout 30 "$server" -w >/dev/null 2>&1 || true
+}
+# A warm session: one server for the run, the desktop held up by a hidden
+# window of qordrive.
+start_session() {
+  "$server" -p >/dev/null 2>&1 || true
+  timeout -k 5 120 "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  timeout -k 5 3600 "$wine" "$bin/qordrive.exe" listen "Bench Keeper" Keeper 3600000 </dev/null >/dev/null 2>&1 &
+  keeper=$!
+  "$q" -t 60 "$bin/qordrive.exe" find "Bench Keeper" Keeper >/dev/null 2>&1 || sleep 2
 }
 cleanup() {
-  "$q" -t 20 "$bin/qordrive.exe" post "Bench Keeper" Keeper 16 0 0 >/dev/null 2>&1 || true
-  kill "$keeper" 2>/dev/null || true
-  wait "$keeper" 2>/dev/null || true
-  stop_helpers
+  stop_session
+  [ -n "$started_xvfb" ] && qor_xvfb_stop
+  return 0
 }
 trap cleanup EXIT
-"$q" -t 60 "$bin/qordrive.exe" find "Bench Keeper" Keeper >/dev/null || sleep 2
 
-seconds() { # runs "$@" and prints the wall time in seconds
+# The settings of a user who has chosen the country and scanned both bands:
+# no dialog before the panel, no first scan after it.
+user_settings() {
+  local ini="$target/QorSFile.ini" t="$QOR_TOP/build/native/bin/initool"
+  "$t" set "$ini" ZUNTO CountryCode 49 >/dev/null
+  "$t" set "$ini" CHANNELLIST ALREADYSCAN TRUE >/dev/null
+  "$t" set "$ini" CHANNELLISTAIR ALREADYSCAN TRUE >/dev/null
+}
+# The prefix: seeded like a DirectX 9 machine, the suite installed.
+"$q" -t 180 cmd /c exit >/dev/null 2>&1 || true
+start_session
+"$q" -t 30 "$bin/qordrive.exe" reg-create HKCR 'BDATuner.ChannelTuneRequest.1\CLSID' >/dev/null
+"$q" -t 30 "$bin/qordrive.exe" reg-set-string HKCU 'Software\Wine\DllOverrides' winemenubuilder.exe "" >/dev/null
+timeout -k 5 180 "$wine" "$(win "$medium/SETUP.EXE")" /S "/D=$install_dir" </dev/null >/dev/null 2>&1
+user_settings
+stop_session
+
+# The floor copies what the installer installs: the medium, expanded.
+files="$QOR_TOP/build/win64/bench-files"
+rm -rf "$files"
+cp -r "$medium" "$files"
+for f in "$files"/*_; do
+  if [ "$(head -c 4 "$f")" = "SZDD" ]; then
+    msexpand <"$f" >"${f%_}e"
+    rm "$f"
+  fi
+done
+
+now_ms() { local t=$EPOCHREALTIME; echo "${t/./}" | sed 's/...$//'; }
+# gone PATTERN: waits (5 s at most) until no process matches.
+gone() {
+  local i
+  for i in $(seq 100); do pgrep -f "$1" >/dev/null || return 0; sleep 0.05; done
+}
+# shown TITLE CLASS CLOSE PATTERN PROGRAM [ARGS]: ms until the window maps.
+shown() {
+  local title=$1 cls=$2 close=$3 pattern=$4 ms
+  shift 4
+  ms=$("$xmapwatch" -t 60 "$title" "$wine" "$@" 2>/dev/null || echo "-")
+  sleep 0.2
+  if [ "$close" = 0 ]; then
+    "$wine" "$bin/qordrive.exe" post "$cls" "$title" 16 0 0 </dev/null >/dev/null 2>&1 || true
+  else
+    "$wine" "$bin/qordrive.exe" post "$cls" "$title" 273 "$close" 0 </dev/null >/dev/null 2>&1 || true
+  fi
+  gone "$pattern"
+  sleep 1  # the server and the desktop settle before the next start
+  echo "$ms"
+}
+# ended PROGRAM [ARGS]: ms until the program ends.
+ended() {
   local s e
-  s=$(date +%s.%N)
-  "$@" >/dev/null 2>&1 </dev/null || true
-  e=$(date +%s.%N)
-  echo "$e - $s" | bc
+  s=$(now_ms)
+  timeout -k 5 180 "$wine" "$@" </dev/null >/dev/null 2>&1 || true
+  e=$(now_ms)
+  pkill -f 'remote.exe' 2>/dev/null || true
+  sleep 1
+  echo $((e - s))
+}
+# stats VALUES...: "median [lowest-highest]" of the runs that gave a time.
+stats() {
+  printf '%s\n' "$@" | grep -v '^-$' | sort -n |
+    awk '{v[NR]=$1} END {if (NR) printf "%s [%s-%s]", v[int((NR+1)/2)], v[1], v[NR]; else printf "-"}'
+}
+ratio() { awk -v a="${1%% *}" -v b="${2%% *}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
+
+panel_round() {
+  f+=("$(shown Floor "Floor Window" 0 'floorwin.exe' "$(win "$bin/floorwin.exe")" 547 176)")
+  [ "$1" = cold ] && stop_session
+  c+=("$(shown Calls "Panel Calls" 0 'panelcalls.exe' "$(win "$bin/panelcalls.exe")" "$install_dir")")
+  [ "$1" = cold ] && stop_session
+  p+=("$(shown Panel "Kestrova Glimvale" 32772 'QOR.exe|video.ex_' "$install_dir\\QOR.exe")")
+  [ "$1" = cold ] && stop_session
+  echo "round $r: floorwin ${f[-1]}  panelcalls ${c[-1]}  qor ${p[-1]}"
+}
+install_round() {
+  rm -rf "$WINEPREFIX/drive_c/floorcopy" "$WINEPREFIX/drive_c/setupcalls"
+  f+=("$(ended "$(win "$bin/copyfloor.exe")" "$(win "$files")" 'C:\floorcopy')")
+  [ "$1" = cold ] && stop_session
+  c+=("$(ended "$(win "$bin/setupcalls.exe")" "$(win "$medium")" 'C:\setupcalls')")
+  [ "$1" = cold ] && stop_session
+  p+=("$(ended "$(win "$medium/SETUP.EXE")" /S "/D=$install_dir")")
+  [ "$1" = cold ] && stop_session
+  echo "round $r: copyfloor ${f[-1]}  setupcalls ${c[-1]}  setup ${p[-1]}"
+}
+summary() {
+  local sf sc sp
+  sf=$(stats "${f[@]}") sc=$(stats "${c[@]}") sp=$(stats "${p[@]}")
+  echo "median [range]: $1 $sf  $2 $sc ($(ratio "$sc" "$sf") x)  $3 $sp ($(ratio "$sp" "$sf") x)"
 }
 
-echo "== unattended install (seconds)"
-for r in $(seq "$rounds"); do
-  rm -rf "$WINEPREFIX/drive_c/floorcopy"
-  f=$(seconds timeout 60 "$wine" "$(win "$bin/copyfloor.exe")" "$(win "$medium")" 'C:\floorcopy')
-  s=$(seconds timeout 120 "$wine" "$(win "$medium/SETUP.EXE")" /S '/D=C:\Program Files\TV Drovan')
-  sleep 2
-  stop_helpers
-  echo "round $r: copyfloor $f  setup $s"
+for what in panel install; do
+  for mode in warm cold; do
+    f=() c=() p=()
+    if [ "$what" = panel ]; then echo "== panel: ms until the window is shown, $mode"
+    else echo "== unattended install: ms until the program ends, $mode"; fi
+    [ "$mode" = warm ] && start_session
+    for r in $(seq "$rounds"); do
+      [ "$mode" = cold ] && stop_session
+      "${what}_round" "$mode"
+    done
+    stop_session
+    if [ "$what" = panel ]; then summary floorwin panelcalls qor; else summary copyfloor setupcalls setup; fi
+  done
 done
-
-# The panel as installed, with a country chosen so that no dialog comes first.
-"$top/build/native/bin/initool" set "$target/QorSFile.ini" ZUNTO CountryCode 49 >/dev/null
-median() { "$q" -t 300 "$bin/startbench.exe" 9 "$@" 2>/dev/null | sed -n 's/^median //p'; }
-echo "== window shown (median of 9, ms)"
-for r in $(seq "$rounds"); do
-  f=$(median "Floor Window" Floor 0 "$(win "$bin/floorwin.exe") 547 176")
-  p=$(median "Kestrova Glimvale" Panel 32772 '"C:\Program Files\TV Drovan\QOR.exe"')
-  echo "round $r: floorwin $f  qor $p"
-done
+# The installs brought the settings file back to its shipped state.
+user_settings
