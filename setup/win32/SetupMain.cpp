@@ -8,8 +8,6 @@
 #include "setup/win32/Win32Services.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    ::InitCommonControlsEx(&controls);
     const UINT scheduleMessage = ::RegisterWindowMessageA("Message - Uninstall Schedule Recording ");
 
     setup::win32::Win32Services w(instance);
@@ -17,6 +15,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     const auto start = app.InitInstance(commandLine != nullptr ? commandLine : "");
     if (!start.runMessageLoop) return start.exitCode;
 
+    // The common controls serve the wizards' windows only: the unattended
+    // install, the relocation step and the refusals never load them.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
     setup::win32::MainFrameWindow frame(w, app, scheduleMessage);
     if (!frame.Create(start.frameShowCommand)) return 1;
     MSG message;
