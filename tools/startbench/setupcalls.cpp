@@ -19,6 +19,8 @@
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Setup.h"
 #include "setup/Manifest.h"
+#include "setup/Registration.h"
+#include "setup/SetupApp.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -28,11 +30,8 @@ int main(int argc, char** argv) {
     const std::string medium = argv[1];
     const std::string target = argv[2];
     platform::win32::Win32Files files;
-    setup::SetupDirectories dirs;
-    dirs.windows = files.WindowsDirectory();
-    dirs.system = files.SystemDirectory();
-    dirs.systemDrivers = dirs.system + "\\drivers";
-    dirs.inf = dirs.windows + "\\INF";
+    setup::CMainFrame frame(files);
+    setup::SetupDirectories& dirs = frame.directories;
     dirs.installation = target;
     const std::string& sys = dirs.system;
     platform::win32::Win32DetachedProcesses processes;
@@ -66,7 +65,7 @@ int main(int argc, char** argv) {
     link.target = target + "\\qor.exe";
     link.workingDirectory = target;
     link.description = "Setup Calls";
-    link.hotkey = 0x474;
+    link.hotkey = setup::kShortcutHotkey;
     platform::win32::Win32ShellLinks().Create(std::string(profile) + "\\Desktop\\Setup Calls.lnk", link);
     WriteProfileStringA("AP", "222APDirectory", target.c_str());
     WriteProfileStringA("AP", "QorPanelIniFile", "QorPFile.ini");
@@ -74,8 +73,9 @@ int main(int argc, char** argv) {
 
     if (auto dde = platform::win32::Win32DdeClient().Connect("PROGMAN", "PROGMAN")) {
         dde->Execute("[CreateGroup (Setup Calls)]", 3000);
-        for (const char* item : {"UNINSTAL.EXE\", Uninstall)]", "QOR.exe\", Panel)]", "Vespero.EXE\", Schedule)]"}) {
-            dde->Execute("[AddItem (\"" + target + "\\" + item, 3000);
+        for (const setup::ManifestRecord& row : setup::InstallManifest()) {
+            if (row.itemName[0] == '\0' || setup::IsDoNotCopy(row)) continue;
+            dde->Execute("[AddItem (\"" + target + "\\" + row.destName + "\", " + row.itemName + ")]", 3000);
         }
     }
     for (auto filter : setup::kFilterFiles) processes.Run(sys + "\\regsvr32 /s " + std::string(filter), SW_HIDE);
