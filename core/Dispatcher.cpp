@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Lifecycle.h"
-#include "core/Sources.h"
+#include "common/Sources.h"
 
 namespace core {
 

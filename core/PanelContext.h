@@ -10,7 +10,7 @@
 #include "core/MixerControl.h"
 #include "core/PanelHost.h"
 #include "core/PanelParts.h"
-#include "core/PanelSession.h"
+#include "common/PanelSession.h"
 #include "core/Power.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"

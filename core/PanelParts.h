@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Sources.h"
+#include "common/Sources.h"
 
 namespace core {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PanelSession.h"
+#include "common/PanelSession.h"
 #include "platform/Clock.h"
 #include "platform/PanelView.h"
 #include "platform/Profile.h"

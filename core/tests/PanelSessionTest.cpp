@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PanelSession.h"
+#include "common/PanelSession.h"
 
 namespace {
 

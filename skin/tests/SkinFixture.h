@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/PanelSession.h"
+#include "common/PanelSession.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeProfile.h"
 #include "platform/fake/FakeRegion.h"

@@ -1,0 +1,143 @@
+// Channel switching: the band lists and the fully scan list in the settings
+// INI, channel up and down, FM stepping, typing a channel number or an FM
+// frequency, recall, adding and removing the current channel, the channel
+// list window beside the panel and the fine-tuning display of the TV page.
+// Portable: the settings INI, the TV window link, the panel's timers and
+// the program's views are handed in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "channels/FreqLibrary.h"
+#include "common/PanelSession.h"
+#include "platform/Profile.h"
+#include "platform/Timers.h"
+#include "platform/Windows.h"
+#include "tvlink/TvLink.h"
+
+namespace channels {
+
+// Icons of the channel list window's image list (16 x 16).
+inline constexpr int kIconTvChannel = 1324;
+inline constexpr int kIconFmStation = 1325;
+// What a name read with this default means: the channel has no name.
+inline constexpr char kNoName[] = "*-88*-";
+// Waits of the channel commands, in ms.
+inline constexpr std::uint32_t kChannelStepDelayMs = 1;
+inline constexpr std::uint32_t kFmStepDelayMs = 400;
+inline constexpr std::uint32_t kNumberEntryWaitMs = 2000;
+
+// The LCD as the channel features draw on it (window and backing surface).
+class ChannelDisplay {
+public:
+    virtual ~ChannelDisplay() = default;
+    virtual void DrawChannelNumber(int channel) = 0;
+    // The places of an FM frequency (100 kHz units) counted from the
+    // thousands: 1 = thousands only ... 4 = all four; the others keep what
+    // they show.
+    virtual void DrawFmFrequency(int frequency, int places) = 0;
+};
+
+// The channel list window: a list view in small-icon view, a popup owned by
+// the panel, created on first use and afterwards shown and hidden.
+class ChannelListView {
+public:
+    virtual ~ChannelListView() = default;
+    virtual bool Exists() = 0;
+    // Creates it hidden, at its place beside the panel.
+    virtual void Create() = 0;
+    virtual void Show(bool shown) = 0;
+    // Removes every item, sets the one-icon image list and adds the items
+    // in order.
+    virtual void Fill(int icon, const std::vector<std::string>& items) = 0;
+};
+
+// The panel around the channel list: after ChannelListOpen changed, the
+// panel takes the size, shape and pictures of its new state (with the
+// content offset of the list), the list windows are placed beside it, the
+// panel is repainted with its volume bar, mute face, mode label and source
+// indicator, and the tooltips are made again.
+class ChannelListPanel {
+public:
+    virtual ~ChannelListPanel() = default;
+    virtual void ChannelListOpenChanged(bool open) = 0;
+};
+
+// Fine tuning of the current channel as the TV settings page shows it.
+struct FineTuningDisplay {
+    int sliderPosition = 500;   // 0..1000, 500 = no offset
+    std::string offsetText;     // "0", "+50000", "-5000"
+    friend bool operator==(const FineTuningDisplay&, const FineTuningDisplay&) = default;
+};
+
+// The offset text of a slider position: "0" at 500, else the sign and
+// |p x 10000 - 5000000|.
+std::string FineTuneOffsetText(int position);
+
+// The items of the channel list window for the selected band (or the fully
+// scan list), in order: "n: name", "n:......." without a name, "i:name" for
+// the fully scan list; empty with VideoInMode.
+std::vector<std::string> ChannelListItems(platform::ProfileStore& settings, const core::PanelSession& s);
+
+// The number before the first ':' of a list item.
+int ItemNumber(const std::string& item);
+
+struct ChannelEnv {
+    core::PanelSession& s;
+    platform::ProfileStore& settings;   // QorSFile.ini
+    tvlink::TvLink& tv;
+    platform::Windows& windows;
+    platform::Timers& timers;
+    const platform::WindowId& panel;    // the panel window, once it exists
+    FreqLibrary* const& library;        // bound at start
+    ChannelDisplay& display;
+    ChannelListView& list;
+    ChannelListPanel& listPanel;
+};
+
+class Channels {
+public:
+    explicit Channels(const ChannelEnv& env) : e_(env) {}
+
+    // Window creation, once the country is known: missing lists offer every
+    // channel of the country's range; the first FM frequency.
+    void InitLists();
+
+    // 40007 / 40008: the gates, the FM entry restarts and the step's timer.
+    void StepCommand(bool up);
+    // Timers 120 / 121.
+    void Step(bool up);
+    // Timers 125 / 126.
+    void FmStep(bool up);
+    // 40100 + d.
+    void Digit(int digit);
+    // Timer 118 (also posted by the entry itself when the number is complete).
+    void CommitNumber();
+    // 40112.
+    void Recall();
+    // 40014 / 40015.
+    void AddCurrent();
+    void RemoveCurrent();
+
+    // 40316: open or close the channel list window.
+    void ToggleList();
+    // Refill the list window when it is open (44002, the end of a scan, a
+    // source switch).
+    void RefreshList();
+    // Double click or Enter on an item of the list window.
+    void ActivateItem(const std::string& itemText);
+
+    // ChannelFrequency: the library's frequency of a channel of the current
+    // band for the chosen country ([ZUNTO] CodePos); 0 without a library.
+    int ChannelFrequency(int channel);
+    // ShowFineTuning's data: slider position and offset text of the
+    // selected band's current channel.
+    FineTuningDisplay FineTuning();
+
+private:
+    ChannelEnv e_;
+};
+
+}  // namespace channels
