@@ -49,6 +49,8 @@ public:
     // Creates it hidden, at its place beside the panel.
     virtual void Create() = 0;
     virtual void Show(bool shown) = 0;
+    // Destroys it if it exists (the panel is going away).
+    virtual void Destroy() = 0;
     // Removes every item, sets the one-icon image list and adds the items
     // in order.
     virtual void Fill(int icon, const std::vector<std::string>& items) = 0;
@@ -126,6 +128,8 @@ public:
     // Refill the list window when it is open (44002, the end of a scan, a
     // source switch).
     void RefreshList();
+    // The panel is going away.
+    void DestroyListWindow() { e_.list.Destroy(); }
     // Double click or Enter on an item of the list window.
     void ActivateItem(const std::string& itemText);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Lifecycle.h"
+#include "common/Ids.h"
 #include "common/Sources.h"
 
 namespace core {
@@ -12,14 +13,25 @@ namespace core {
 namespace {
 
 namespace win = platform::win;
+namespace cmd = ids::cmd;
+namespace tvcmd = ids::tv;
+namespace timer = ids::timer;
 
-constexpr std::uint16_t kTimeShiftPass[] = {40005, 40006, 40017, 40029, 40030, 40031, 40032, 40038,
-                                            40113, 40301, 40315, 40323, 40324, 40325, 46101};
-constexpr std::uint16_t kPlaybackPass[] = {32775, 40005, 40006, 40017, 40029, 40030, 40031, 40032, 40037,
-                                           40113, 40121, 40201, 40301, 40315, 40323, 40324, 40325, 40327};
-constexpr std::uint16_t kRecordingPass[] = {40005, 40006, 40016, 40114, 40124, 40201,
-                                            40311, 40312, 40314, 40323, 40324, 40325};
-constexpr std::uint16_t kTransport[] = {40017, 40029, 40030, 40031, 40032, 40301};
+constexpr std::uint16_t kTimeShiftPass[] = {
+    cmd::kVolumeDown, cmd::kVolumeUp, cmd::kPlay,         cmd::kForward,     cmd::kBack,
+    cmd::kPause,      cmd::kStop,     cmd::kTimeShift,    cmd::kAcknowledge, cmd::kTimeShiftKnob,
+    cmd::kTimeShiftTime, cmd::kUpKey, cmd::kDownKey,      cmd::kFullScreen,  cmd::kTimeShiftStartQuery};
+constexpr std::uint16_t kPlaybackPass[] = {
+    cmd::kFileEdit,    cmd::kVolumeDown,         cmd::kVolumeUp,  cmd::kPlay,          cmd::kForward,
+    cmd::kBack,        cmd::kPause,              cmd::kStop,      cmd::kMute,          cmd::kAcknowledge,
+    cmd::kFileListMovieEdit, cmd::kFileSize,     cmd::kTimeShiftKnob, cmd::kTimeShiftTime, cmd::kUpKey,
+    cmd::kDownKey,     cmd::kFullScreen,         cmd::kPlaybackKnob};
+constexpr std::uint16_t kRecordingPass[] = {
+    cmd::kVolumeDown,  cmd::kVolumeUp,    cmd::kRecord,       cmd::kRecordingState, cmd::kCapturedFile,
+    cmd::kFileSize,    cmd::kCaptureTime, cmd::kCaptureEnded, cmd::kSnapshotDone,   cmd::kUpKey,
+    cmd::kDownKey,     cmd::kFullScreen};
+constexpr std::uint16_t kTransport[] = {cmd::kPlay, cmd::kForward, cmd::kBack, cmd::kPause, cmd::kStop,
+                                        cmd::kTimeShiftKnob};
 
 template <std::size_t N>
 bool In(const std::uint16_t (&list)[N], std::uint16_t id) {
@@ -51,10 +63,10 @@ struct PictureValue {
     std::uint16_t setId;
 };
 constexpr PictureValue kPicture[] = {
-    {&PanelSession::Brightness, "BrightnessValue", 2013, 40200},
-    {&PanelSession::Contrast, "ContrastValue", 2014, 40201},
-    {&PanelSession::Hue, "HueValue", 2015, 40203},
-    {&PanelSession::Saturation, "SaturationValue", 2016, 40202},
+    {&PanelSession::Brightness, "BrightnessValue", tvcmd::kShowBrightness, tvcmd::kSetBrightness},
+    {&PanelSession::Contrast, "ContrastValue", tvcmd::kShowContrast, tvcmd::kSetContrast},
+    {&PanelSession::Hue, "HueValue", tvcmd::kShowHue, tvcmd::kSetHue},
+    {&PanelSession::Saturation, "SaturationValue", tvcmd::kShowSaturation, tvcmd::kSetSaturation},
 };
 
 struct SoundValue {
@@ -65,22 +77,22 @@ struct SoundValue {
     void (MixerControl::*apply)(int);
 };
 constexpr SoundValue kSound[] = {
-    {&PanelSession::Balance, "BalanceValue", 128, 40212, &MixerControl::SetMixerBalance},
-    {&PanelSession::Bass, "BassValue", 0, 40210, &MixerControl::SetMixerBass},
-    {&PanelSession::Treble, "TrebleValue", 0, 40211, &MixerControl::SetMixerTreble},
+    {&PanelSession::Balance, "BalanceValue", 128, tvcmd::kBalance, &MixerControl::SetMixerBalance},
+    {&PanelSession::Bass, "BassValue", 0, tvcmd::kBass, &MixerControl::SetMixerBass},
+    {&PanelSession::Treble, "TrebleValue", 0, tvcmd::kTreble, &MixerControl::SetMixerTreble},
 };
 
 const PictureValue& PictureFor(std::int32_t mode) { return kPicture[std::clamp(mode, 1, 4) - 1]; }
 const SoundValue& SoundFor(std::int32_t mode) { return kSound[std::clamp(mode, 1, 3) - 1]; }
 
 void EndPictureAdjust(PanelContext& ctx) {
-    ctx.timers.Stop(ctx.panel, kTimerPictureEnd);
+    ctx.timers.Stop(ctx.panel, timer::kPictureEnd);
     ctx.s.PictureNext = 1;
     ctx.s.PictureAdjusting = 0;
 }
 
 void EndSoundAdjust(PanelContext& ctx) {
-    ctx.timers.Stop(ctx.panel, kTimerSoundEnd);
+    ctx.timers.Stop(ctx.panel, timer::kSoundEnd);
     ctx.s.SoundNext = 1;
     ctx.s.SoundAdjusting = 0;
 }
@@ -97,7 +109,7 @@ void PictureAdjustKey(PanelContext& ctx) {
     // The stepping goes on from what the TV window is shown now.
     s.*v.field = ReadInt(ctx.settings, "VideoProcAmp", v.key, 50);
     ctx.tv.Post(v.adjustId, s.*v.field);
-    ctx.timers.Start(ctx.panel, kTimerPictureEnd, kAdjustTimeoutMs);
+    ctx.timers.Start(ctx.panel, timer::kPictureEnd, kAdjustTimeoutMs);
 }
 
 void SoundAdjustKey(PanelContext& ctx) {
@@ -111,12 +123,12 @@ void SoundAdjustKey(PanelContext& ctx) {
     s.SoundAdjustMode = mode;
     s.SoundNext = mode == 3 ? 1 : mode + 1;
     s.SoundAdjusting = 1;
-    ctx.timers.Start(ctx.panel, kTimerSoundEnd, kAdjustTimeoutMs);
+    ctx.timers.Start(ctx.panel, timer::kSoundEnd, kAdjustTimeoutMs);
 }
 
 void PictureStep(PanelContext& ctx, bool up) {
     PanelSession& s = ctx.s;
-    ctx.timers.Start(ctx.panel, kTimerPictureEnd, kAdjustTimeoutMs);
+    ctx.timers.Start(ctx.panel, timer::kPictureEnd, kAdjustTimeoutMs);
     const PictureValue& v = PictureFor(s.PictureAdjustMode);
     std::int32_t& value = s.*v.field;
     const std::int32_t before = value;
@@ -130,7 +142,7 @@ void PictureStep(PanelContext& ctx, bool up) {
 
 void SoundStep(PanelContext& ctx, bool up) {
     PanelSession& s = ctx.s;
-    ctx.timers.Start(ctx.panel, kTimerSoundEnd, kAdjustTimeoutMs);
+    ctx.timers.Start(ctx.panel, timer::kSoundEnd, kAdjustTimeoutMs);
     const SoundValue& v = SoundFor(s.SoundAdjustMode);
     std::int32_t& value = s.*v.field;
     const std::int32_t before = value;
@@ -142,18 +154,18 @@ void SoundStep(PanelContext& ctx, bool up) {
     (ctx.mixer.*v.apply)(value);
 }
 
-// Up (40323) and Down (40324): the active adjust mode, else the volume.
+// The Up and Down keys: the active adjust mode, else the volume.
 void UpDownKey(PanelContext& ctx, bool up) {
     PanelSession& s = ctx.s;
     if (s.Standby) return;
     const platform::WindowId focus = ctx.host.KeyboardFocus();
     if (focus != 0 && (focus == s.FileListWindow || focus == s.ChannelListWindow)) return;
     if (s.PictureAdjusting && !s.SoundAdjusting) {
-        ctx.timers.Start(ctx.panel, up ? kTimerPictureUp : kTimerPictureDown, 1);
+        ctx.timers.Start(ctx.panel, up ? timer::kPictureUp : timer::kPictureDown, 1);
     } else if (!s.PictureAdjusting && !s.SoundAdjusting) {
-        ctx.PostToSelf(up ? 40006 : 40005);
+        ctx.PostToSelf(up ? cmd::kVolumeUp : cmd::kVolumeDown);
     } else if (s.SoundAdjusting && !s.PictureAdjusting) {
-        ctx.timers.Start(ctx.panel, up ? kTimerSoundUp : kTimerSoundDown, 1);
+        ctx.timers.Start(ctx.panel, up ? timer::kSoundUp : timer::kSoundDown, 1);
     }
 }
 
@@ -174,7 +186,7 @@ void VolumeStep(PanelContext& ctx, bool up) {
             ctx.parts.DrawMuteButton(false);
         }
     }
-    if (!s.TimeShifting && !s.PlayingBack && !s.FmMode && ctx.tv.Exists()) ctx.tv.Send(2010, s.Volume);
+    if (!s.TimeShifting && !s.PlayingBack && !s.FmMode && ctx.tv.Exists()) ctx.tv.Send(tvcmd::kVolume, s.Volume);
 }
 
 void Mute(PanelContext& ctx) {
@@ -184,12 +196,12 @@ void Mute(PanelContext& ctx) {
         ctx.mixer.SetMixerVolume(s.Volume);
         s.Muted = 0;
         ctx.parts.DrawMuteButton(false);
-        ctx.tv.PostToLast(2012);
+        ctx.tv.PostToLast(tvcmd::kUnmute);
     } else {
         ctx.mixer.SetMixerVolume(0);
         s.Muted = 1;
         ctx.parts.DrawMuteButton(true);
-        ctx.tv.PostToLast(2011);
+        ctx.tv.PostToLast(tvcmd::kMute);
     }
 }
 
@@ -233,12 +245,14 @@ void SwitchSource(PanelContext& ctx, const SourceInfo& src) {
     const bool tuner = src.source == Source::Air || src.source == Source::Cable;
 
     if (fm) {
-        ctx.tv.Send(42227);  // the TV window answers with 42227 (FmSupported)
+        ctx.tv.Send(cmd::kFmSupport);  // the TV window answers with the same id (FmSupported)
         if (!s.FmSupported || s.Scanning()) return;
     }
 
-    // An acknowledgement can never come from a TV window that is not there.
-    if (s.AwaitingTv && !ctx.tv.Exists()) s.AwaitingTv = 0;
+    // An acknowledgement can never come from a TV window that is not there,
+    // unless the program started last is still on its way: starting it
+    // again then would run a second copy.
+    if (s.AwaitingTv && !ctx.tv.Exists() && !ctx.tv.StartPending()) s.AwaitingTv = 0;
 
     if (!s.AwaitingTv) {
         s.FmDigitStep = 0;
@@ -280,10 +294,10 @@ void SwitchSource(PanelContext& ctx, const SourceInfo& src) {
 
         if (tuner && started && FirstScanWanted(ctx, src.source)) {
             ctx.clock.SleepMs(kFirstScanWaitMs);
-            ctx.PostToSelf(40044);
+            ctx.PostToSelf(cmd::kScan);
         }
         ctx.parts.DrawSourceIndicator(src.source);
-        if (s.ChannelListOpen) ctx.parts.RefreshChannelList();
+        if (s.ChannelListOpen) ctx.channels.RefreshList();
     }
 
     // In every case: the channel buttons' tooltips follow the band.
@@ -300,14 +314,14 @@ void SwitchSource(PanelContext& ctx, const SourceInfo& src) {
     ctx.windows.SetFocus(ctx.panel);
 
     if (src.source == Source::AvIn || src.source == Source::SVideo) {
-        if (s.ChannelListOpen) ctx.SendToSelf(40316);
+        if (s.ChannelListOpen) ctx.SendToSelf(cmd::kChannelList);
     } else if (fm && ReadText(ctx.settings, "CHANNELLISTFM", "FM").empty()) {
         ctx.clock.SleepMs(kFirstScanWaitMs);
-        ctx.PostToSelf(40044);
+        ctx.PostToSelf(cmd::kScan);
     }
 }
 
-// 40319 (key I): the next source in the order FM, air, cable, AV-in, S-Video.
+// Key I: the next source in the order FM, air, cable, AV-in, S-Video.
 void CycleSource(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     if (s.Standby || !ctx.tv.Exists()) return;
@@ -316,26 +330,26 @@ void CycleSource(PanelContext& ctx) {
         int code;
         std::uint16_t command;
     };
-    static constexpr Next kNext[] = {{2, 40012}, {3, 40034}, {4, 40010}, {5, 40011}};
+    static constexpr Next kNext[] = {{2, cmd::kSourceAir}, {3, cmd::kSourceCable}, {4, cmd::kSourceAvIn}, {5, cmd::kSourceSVideo}};
     if (s.SourceCode >= 1 && s.SourceCode <= 4) {
         const Next& n = kNext[s.SourceCode - 1];
         s.SourceCode = n.code;
         ctx.PostToSelf(n.command);
     } else if (s.SourceCode == 5) {
         s.SourceCode = 1;
-        ctx.tv.Send(42227);
+        ctx.tv.Send(cmd::kFmSupport);
         if (s.FmSupported) {
-            ctx.PostToSelf(40039);
+            ctx.PostToSelf(cmd::kSourceFm);
         } else {
             s.SourceCode = 2;
-            ctx.PostToSelf(40012);
+            ctx.PostToSelf(cmd::kSourceAir);
         }
     }
 }
 
 // --- Panel visibility ------------------------------------------------------------------
 
-void ShowOrHidePanel(PanelContext& ctx) {  // 32771
+void ShowOrHidePanel(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     if (s.Scanning()) return;
     if (s.PanelShown) {
@@ -351,21 +365,21 @@ void ShowOrHidePanel(PanelContext& ctx) {  // 32771
     }
 }
 
-void Standby(PanelContext& ctx) {  // 40018
+void Standby(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     if (s.Scanning()) return;
-    if (s.FileListOpen) ctx.PostToSelf(40117);
+    if (s.FileListOpen) ctx.PostToSelf(cmd::kFileList);
     const bool tvRunning = ctx.tv.Exists();
     s.PanelShown = 0;
     ctx.windows.Show(ctx.panel, win::kSwHide);
     ShowIf(ctx, s.FileListWindow, win::kSwHide);
     s.Standby = 1;
     if (tvRunning) ctx.tv.PostWindowMessage(win::kWmClose);
-    if (s.ChannelListOpen) ctx.SendToSelf(40316);
+    if (s.ChannelListOpen) ctx.SendToSelf(cmd::kChannelList);
     ShowIf(ctx, s.ChannelListWindow, win::kSwHide);
 }
 
-void ClosePanel(PanelContext& ctx) {  // 32772
+void ClosePanel(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     if (s.Scanning()) return;
     ctx.settings.WriteText("VideoProcAmp", "BrightnessValue", std::to_string(s.Brightness));
@@ -376,7 +390,7 @@ void ClosePanel(PanelContext& ctx) {  // 32772
     OnDestroy(ctx);
 }
 
-void ListWindowsRequest(PanelContext& ctx, std::intptr_t lParam) {  // 40326
+void ListWindowsRequest(PanelContext& ctx, std::intptr_t lParam) {
     PanelSession& s = ctx.s;
     s.ListHidden = static_cast<std::int32_t>(lParam);
     if (lParam == 1) {
@@ -396,7 +410,7 @@ void ListWindowsRequest(PanelContext& ctx, std::intptr_t lParam) {  // 40326
 
 // --- Outside programs ----------------------------------------------------------------
 
-void ScheduleRecording(PanelContext& ctx) {  // 40041
+void ScheduleRecording(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     if (s.Standby || s.SchedulerLaunched) return;
     s.SchedulerLaunched = ctx.windows.Find("", ScheduleWindowTitle(ctx)) != 0 ? 1 : 0;
@@ -404,18 +418,18 @@ void ScheduleRecording(PanelContext& ctx) {  // 40041
                       win::kSwShow);
 }
 
-void ScheduleQuery(PanelContext& ctx, std::intptr_t lParam) {  // 42222
+void ScheduleQuery(PanelContext& ctx, std::intptr_t lParam) {
     PanelSession& s = ctx.s;
     const platform::WindowId schedule = ctx.windows.Find("", ScheduleWindowTitle(ctx));
     if (lParam != 0) {
-        ctx.tv.Send(42227);
-        if (schedule) ctx.windows.Send(schedule, 40042, static_cast<std::uintptr_t>(s.FmSupported), 0);
+        ctx.tv.Send(cmd::kFmSupport);
+        if (schedule) ctx.windows.Send(schedule, ids::schedule::kFmSupport, static_cast<std::uintptr_t>(s.FmSupported), 0);
     } else if (schedule) {
-        ctx.windows.Send(schedule, 40040, (s.Recording || s.TimeShifting) ? 0 : 1, 0);
+        ctx.windows.Send(schedule, ids::schedule::kRecordingAllowed, (s.Recording || s.TimeShifting) ? 0 : 1, 0);
     }
 }
 
-void OpenWebSite(PanelContext& ctx) {  // 44001
+void OpenWebSite(PanelContext& ctx) {
     const std::string address =
         ctx.panelIni.ReadText("Panel", std::to_string(ctx.s.SkinNumber) + "PANEL_HTTP", "", 260);
     const auto root = platform::RegRoot::LocalMachine;
@@ -426,14 +440,224 @@ void OpenWebSite(PanelContext& ctx) {  // 44001
     ctx.windows.SetForeground(ctx.panel);
 }
 
-void TimeShiftStartToPlayback(PanelContext& ctx) {  // 46101
+void TimeShiftStartToPlayback(PanelContext& ctx) {
     const platform::WindowId playback = ctx.windows.Find(kPlaybackClass, kPlaybackTitle);
     if (playback == 0) return;
     const TimeOfDay& t = ctx.s.TimeShiftStart;
-    ctx.windows.Post(playback, win::kWmCommand, win::MakeCommandWParam(46001), t.second);
-    ctx.windows.Post(playback, win::kWmCommand, win::MakeCommandWParam(46002), t.minute);
-    ctx.windows.Post(playback, win::kWmCommand, win::MakeCommandWParam(46003), t.hour);
+    ctx.windows.Post(playback, win::kWmCommand, win::MakeCommandWParam(ids::playback::kTimeShiftSecond), t.second);
+    ctx.windows.Post(playback, win::kWmCommand, win::MakeCommandWParam(ids::playback::kTimeShiftMinute), t.minute);
+    ctx.windows.Post(playback, win::kWmCommand, win::MakeCommandWParam(ids::playback::kTimeShiftHour), t.hour);
 }
+
+
+// --- Handlers the command table names --------------------------------------------------
+
+void HidePanel(PanelContext& ctx) {
+    PanelSession& s = ctx.s;
+    if (s.Scanning()) return;
+    if (const platform::WindowId tvWindow = ctx.tv.Find()) {
+        if (s.FmMode) {
+            ctx.windows.Show(tvWindow, win::kSwHide);
+        } else {
+            ctx.tv.Post(tvcmd::kMinimize);
+        }
+    }
+    ctx.windows.Show(ctx.panel, win::kSwMinimize);
+}
+
+void Preview(PanelContext& ctx) {
+    PanelSession& s = ctx.s;
+    if (s.Standby || s.VideoInMode || s.FmMode || s.Scanning() || s.AwaitingTv) return;
+    // Without a TV window nobody would ever end the preview.
+    const platform::WindowId tvWindow = ctx.tv.Find();
+    if (tvWindow == 0) return;
+    s.AwaitingTv = 1;
+    ctx.windows.SetFocus(tvWindow);
+    s.PreviewOn = 1;
+    ctx.tv.Post(tvcmd::kPreview);
+}
+
+void FullScreen(PanelContext& ctx) {
+    PanelSession& s = ctx.s;
+    if (s.Standby || s.FmMode) return;
+    if (s.ChannelListOpen) ctx.SendToSelf(cmd::kChannelList);
+    ctx.windows.SetFocus(ctx.tv.Find());
+    ctx.tv.PostWindowMessage(win::kWmLButtonDblClk, 0, 0);
+}
+
+void ChannelChanged(PanelContext& ctx, std::int32_t channel) {
+    ctx.parts.DrawChannelNumber(channel);
+    if (ReadText(ctx.settings, "vemla", "UseFullScan") != "TRUE") {
+        ctx.settings.WriteText("TVTuner", ctx.s.AirMode ? "TVChannelAir" : "TVChannelCable", std::to_string(channel));
+    }
+}
+
+void OpenTv(PanelContext& ctx) {
+    PanelSession& s = ctx.s;
+    if (s.Scanning()) return;
+    ctx.windows.Show(ctx.panel, win::kSwShow);
+    s.PanelShown = 1;
+    if (!ctx.tv.Exists()) PostSourceCommand(ctx);
+    ctx.parts.RepaintPanel();
+}
+
+void MixerVolumeRequest(PanelContext& ctx, std::intptr_t lParam) {
+    if (lParam == 0) {
+        ctx.mixer.SetMixerVolume(0);
+    } else if (!ctx.s.Muted) {
+        ctx.mixer.SetMixerVolume(ctx.s.Volume);
+    }
+}
+
+// --- The command table ----------------------------------------------------------------
+
+void Ignore(PanelContext&, std::uint16_t, std::intptr_t) {}
+
+using Handler = void (*)(PanelContext& ctx, std::uint16_t id, std::intptr_t lParam);
+
+// One row per command, or per run of commands that share a handler.
+struct Route {
+    std::uint16_t first;
+    std::uint16_t last;
+    Handler handler;
+};
+
+std::int32_t Value(std::intptr_t lParam) { return static_cast<std::int32_t>(lParam); }
+
+// The rows stay in ascending order of their identifiers.
+constexpr Route kRoutes[] = {
+    {cmd::kDestroy, cmd::kDestroy,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { if (!c.s.Scanning()) c.host.DestroyPanel(); }},
+    {cmd::kShowHidePanel, cmd::kShowHidePanel, [](PanelContext& c, std::uint16_t, std::intptr_t) { ShowOrHidePanel(c); }},
+    {cmd::kClose, cmd::kClose, [](PanelContext& c, std::uint16_t, std::intptr_t) { ClosePanel(c); }},
+    {cmd::kFileEdit, cmd::kFileDeleteAll,
+     [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.parts.FileListCommand(id); }},
+    {cmd::kAbout, cmd::kAbout, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ShowAboutBox(); }},
+    {cmd::kVolumeDown, cmd::kVolumeUp,
+     [](PanelContext& c, std::uint16_t id, std::intptr_t) { VolumeStep(c, id == cmd::kVolumeUp); }},
+    {cmd::kChannelDown, cmd::kChannelUp,
+     [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.channels.StepCommand(id == cmd::kChannelUp); }},
+    {cmd::kHidePanel, cmd::kHidePanel, [](PanelContext& c, std::uint16_t, std::intptr_t) { HidePanel(c); }},
+    {cmd::kAddChannel, cmd::kAddChannel, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.channels.AddCurrent(); }},
+    {cmd::kRemoveChannel, cmd::kRemoveChannel,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { c.channels.RemoveCurrent(); }},
+    {cmd::kRecord, cmd::kRecord, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.RecordToggle(); }},
+    {cmd::kPlay, cmd::kPlay, [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.parts.Transport(id); }},
+    {cmd::kStandby, cmd::kStandby, [](PanelContext& c, std::uint16_t, std::intptr_t) { Standby(c); }},
+    {cmd::kForward, cmd::kStop, [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.parts.Transport(id); }},
+    {cmd::kMute, cmd::kMute, [](PanelContext& c, std::uint16_t, std::intptr_t) { Mute(c); }},
+    {cmd::kTimeShift, cmd::kTimeShift, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.TimeShiftToggle(); }},
+    {cmd::kSnapshot, cmd::kSnapshot, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.Snapshot(); }},
+    {cmd::kScheduleRecording, cmd::kScheduleRecording,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { ScheduleRecording(c); }},
+    {cmd::kPreview, cmd::kPreview, [](PanelContext& c, std::uint16_t, std::intptr_t) { Preview(c); }},
+    {cmd::kSettings, cmd::kSettings,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) {
+         if (!c.s.Standby && !c.s.FmMode && !c.s.Scanning()) c.parts.ShowSettingsSheet();
+     }},
+    {cmd::kScan, cmd::kScan, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.scanning.ScanCommand(); }},
+    {cmd::kNextSkin, cmd::kNextSkin, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ChangeSkin(); }},
+    {cmd::kDigit0, cmd::kDigit9,
+     [](PanelContext& c, std::uint16_t id, std::intptr_t) {
+         if (!c.s.Standby && !c.s.AwaitingTv) c.channels.Digit(id - cmd::kDigit0);
+     }},
+    {cmd::kScanProgress, cmd::kScanProgress,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.scanning.Progress(Value(v)); }},
+    {cmd::kScanEnded, cmd::kScanEnded, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.scanning.Ended(); }},
+    {cmd::kRecall, cmd::kRecall, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.channels.Recall(); }},
+    {cmd::kAcknowledge, cmd::kAcknowledge, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.s.AwaitingTv = 0; }},
+    {cmd::kRecordingState, cmd::kRecordingState,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.Recording = Value(v); }},
+    {cmd::kPreviewEnded, cmd::kPreviewEnded, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.s.PreviewOn = 0; }},
+    {cmd::kSchedulerClosed, cmd::kSchedulerClosed,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { c.s.SchedulerLaunched = 0; }},
+    {cmd::kFileList, cmd::kFileList, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ToggleFileList(); }},
+    {cmd::kFileListEmail, cmd::kFileListMovieEdit,
+     [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.parts.FileListCommand(id); }},
+    {cmd::kTeletext, cmd::kTeletext, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.Teletext(); }},
+    {cmd::kAudioSettings, cmd::kAudioSettings,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ShowAudioDialog(); }},
+    {cmd::kCapturedFile, cmd::kCapturedFile,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.AddCapturedFile(); }},
+    {cmd::kFileListClosed, cmd::kFileListClosed,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { c.s.FileListOpen = 0; }},
+    {cmd::kFileSize, cmd::kFileSize,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.parts.DrawFileSize(Value(v)); }},
+    {cmd::kTimeShiftKnob, cmd::kTimeShiftKnob,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.parts.MoveTimeShiftKnob(v); }},
+    {cmd::kCaptureTime, cmd::kCaptureTime,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.parts.DrawCaptureTime(Value(v) / 1000); }},
+    {cmd::kCaptureEnded, cmd::kCaptureEnded,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) {
+         c.s.RecordToggleReady = 1;
+         c.parts.DrawFileSize(0);
+         c.parts.DrawCaptureTime(0);
+     }},
+    {cmd::kSnapshotDone, cmd::kSnapshotDone, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.s.SnapshotPending = 0; }},
+    {cmd::kTimeShiftTime, cmd::kTimeShiftTime,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) {
+         c.parts.DrawCaptureTime(Value(v));
+         if (!c.s.PlayingBack) c.PostToSelf(cmd::kTimeShiftKnob, Value(v) / 6 - 1);
+     }},
+    {cmd::kChannelList, cmd::kChannelList, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.channels.ToggleList(); }},
+    {cmd::kOtherBand, cmd::kOtherBand,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) {
+         if (c.s.FmMode || c.s.Standby || !c.tv.Exists()) return;
+         c.PostToSelf(c.s.AirMode == 0 ? cmd::kSourceAir : cmd::kSourceCable);
+     }},
+    {cmd::kCycleSource, cmd::kCycleSource, [](PanelContext& c, std::uint16_t, std::intptr_t) { CycleSource(c); }},
+    {cmd::kSoundAdjust, cmd::kSoundAdjust, [](PanelContext& c, std::uint16_t, std::intptr_t) { SoundAdjustKey(c); }},
+    {cmd::kPictureAdjust, cmd::kPictureAdjust, [](PanelContext& c, std::uint16_t, std::intptr_t) { PictureAdjustKey(c); }},
+    {cmd::kAudioReception, cmd::kAudioReception,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) {
+         if (!c.s.FmMode && !c.s.Standby) c.tv.Send(tvcmd::kAudioReception, 0);
+     }},
+    {cmd::kUpKey, cmd::kDownKey,
+     [](PanelContext& c, std::uint16_t id, std::intptr_t) { UpDownKey(c, id == cmd::kUpKey); }},
+    {cmd::kFullScreen, cmd::kFullScreen, [](PanelContext& c, std::uint16_t, std::intptr_t) { FullScreen(c); }},
+    {cmd::kListWindows, cmd::kListWindows,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { ListWindowsRequest(c, v); }},
+    {cmd::kPlaybackKnob, cmd::kPlaybackKnob,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.parts.MovePlaybackKnob(v); }},
+    {cmd::kScheduleQuery, cmd::kScheduleQuery, [](PanelContext& c, std::uint16_t, std::intptr_t v) { ScheduleQuery(c, v); }},
+    {cmd::kSchedulerPresent, cmd::kSchedulerPresent,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.SchedulerPresent = Value(v); }},
+    {cmd::kChannelChanged, cmd::kChannelChanged,
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { ChannelChanged(c, Value(v)); }},
+    {cmd::kAudioModes, cmd::kAudioModes, [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.AudioModeMask = Value(v); }},
+    {cmd::kFmSupport, cmd::kFmSupport, [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.FmSupported = Value(v); }},
+    {cmd::kReselectSource, cmd::kReselectSource, [](PanelContext& c, std::uint16_t, std::intptr_t) { PostSourceCommand(c); }},
+    {cmd::kOpenTv, cmd::kOpenTv, [](PanelContext& c, std::uint16_t, std::intptr_t) { OpenTv(c); }},
+    {cmd::kWebsite, cmd::kWebsite, [](PanelContext& c, std::uint16_t, std::intptr_t) { OpenWebSite(c); }},
+    {cmd::kRefreshChannelList, cmd::kRefreshChannelList,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) {
+         if (c.s.ChannelListOpen) c.channels.RefreshList();
+     }},
+    {cmd::kTimeShiftStartQuery, cmd::kTimeShiftStartQuery,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { TimeShiftStartToPlayback(c); }},
+    {cmd::kAudioDialogClosed, cmd::kAudioDialogClosed,
+     [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ClearAudioDialogFlag(); }},
+    {cmd::kTvPageClosed, cmd::kTvPageClosed, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ClearTvPageFlag(); }},
+    {cmd::kRecordPageValueA, cmd::kRecordPageValueB,
+     [](PanelContext& c, std::uint16_t id, std::intptr_t v) { c.parts.StoreRecordPageValue(id, v); }},
+    {cmd::kMixerVolume, cmd::kMixerVolume, [](PanelContext& c, std::uint16_t, std::intptr_t v) { MixerVolumeRequest(c, v); }},
+};
+
+const Route* RouteOf(std::uint16_t id) {
+    const auto* end = std::end(kRoutes);
+    const auto* it = std::lower_bound(std::begin(kRoutes), end, id,
+                                      [](const Route& r, std::uint16_t value) { return r.last < value; });
+    return it != end && id >= it->first ? it : nullptr;
+}
+
+constexpr bool RoutesAscend() {
+    for (std::size_t i = 0; i < std::size(kRoutes); ++i) {
+        if (kRoutes[i].first > kRoutes[i].last) return false;
+        if (i > 0 && kRoutes[i - 1].last >= kRoutes[i].first) return false;
+    }
+    return true;
+}
+static_assert(RoutesAscend(), "the command table must stay in ascending order without overlaps");
 
 }  // namespace
 
@@ -447,265 +671,13 @@ bool PassesGates(const PanelSession& s, std::uint16_t id) {
 
 bool Dispatch(PanelContext& ctx, std::uint16_t id, std::intptr_t lParam) {
     if (!PassesGates(ctx.s, id)) return true;
-    PanelSession& s = ctx.s;
-    PanelParts& parts = ctx.parts;
-    const auto value = static_cast<std::int32_t>(lParam);
-
     if (const SourceInfo* src = SourceByCommand(id)) {
         SwitchSource(ctx, *src);
         return true;
     }
-    if (id >= 40100 && id <= 40109) {
-        if (!s.Standby && !s.AwaitingTv) parts.DigitEntry(id - 40100);
-        return true;
-    }
-
-    switch (id) {
-        case 105:
-            if (!s.Scanning()) ctx.host.DestroyPanel();
-            break;
-        case 32771:
-            ShowOrHidePanel(ctx);
-            break;
-        case 32772:
-            ClosePanel(ctx);
-            break;
-        case 32775: case 32776: case 32777: case 32778: case 32779:
-        case 40118: case 40119: case 40120: case 40121:
-            parts.FileListCommand(id);
-            break;
-        case 40002:
-            parts.ShowAboutBox();
-            break;
-        case 40005:
-        case 40006:
-            VolumeStep(ctx, id == 40006);
-            break;
-        case 40007:
-        case 40008:
-            if (s.Standby || s.AwaitingTv) break;
-            s.FmDigitStep = 0;
-            if (s.FmMode) {
-                ctx.timers.Start(ctx.panel, id == 40008 ? kTimerFmUp : kTimerFmDown, 400);
-            } else if (!s.VideoInMode) {
-                ctx.timers.Start(ctx.panel, id == 40008 ? kTimerChannelUp : kTimerChannelDown, 1);
-            }
-            break;
-        case 40009:
-            if (s.Scanning()) break;
-            if (const platform::WindowId tvWindow = ctx.tv.Find()) {
-                if (s.FmMode) {
-                    ctx.windows.Show(tvWindow, win::kSwHide);
-                } else {
-                    ctx.tv.Post(40214);
-                }
-            }
-            ctx.windows.Show(ctx.panel, win::kSwMinimize);
-            break;
-        case 40014:
-            parts.AddCurrentChannel();
-            break;
-        case 40015:
-            parts.RemoveCurrentChannel();
-            break;
-        case 40016:
-            parts.RecordToggle();
-            break;
-        case 40017: case 40029: case 40030: case 40031: case 40032:
-            parts.Transport(id);
-            break;
-        case 40018:
-            Standby(ctx);
-            break;
-        case 40037:
-            Mute(ctx);
-            break;
-        case 40038:
-            parts.TimeShiftToggle();
-            break;
-        case 40040:
-            parts.Snapshot();
-            break;
-        case 40041:
-            ScheduleRecording(ctx);
-            break;
-        case 40042: {
-            if (s.Standby || s.VideoInMode || s.FmMode || s.Scanning() || s.AwaitingTv) break;
-            // Without a TV window nobody would ever end the preview.
-            const platform::WindowId tvWindow = ctx.tv.Find();
-            if (tvWindow == 0) break;
-            s.AwaitingTv = 1;
-            ctx.windows.SetFocus(tvWindow);
-            s.PreviewOn = 1;
-            ctx.tv.Post(2021);
-            break;
-        }
-        case 40043:
-            if (!s.Standby && !s.FmMode && !s.Scanning()) parts.ShowSettingsSheet();
-            break;
-        case 40044:
-            parts.ScanCommand(lParam);
-            break;
-        case 40045:
-            parts.ChangeSkin();
-            break;
-        case 40110:
-            if (s.FmMode) {
-                parts.DrawFmFrequency(value);
-            } else {
-                parts.DrawChannelNumber(value);
-                s.ChannelNow = value;
-            }
-            break;
-        case 40111:
-            s.AirScanning = s.CableScanning = s.FmScanning = 0;
-            s.AwaitingTv = 0;
-            if (!s.FmMode) parts.ScanEndedForTvPage();
-            if (s.ChannelListOpen) parts.RefreshChannelList();
-            break;
-        case 40112:
-            parts.RecallChannel();
-            break;
-        case 40113:
-            s.AwaitingTv = 0;
-            break;
-        case 40114:
-            s.Recording = value;
-            break;
-        case 40115:
-            s.PreviewOn = 0;
-            break;
-        case 40116:
-            s.SchedulerLaunched = 0;
-            break;
-        case 40117:
-            parts.ToggleFileList();
-            break;
-        case 40122:
-            parts.Teletext();
-            break;
-        case 40123:
-            parts.ShowAudioDialog();
-            break;
-        case 40124:
-            parts.AddCapturedFile();
-            break;
-        case 40125:
-            s.FileListOpen = 0;
-            break;
-        case 40201:
-            parts.DrawFileSize(value);
-            break;
-        case 40301:
-            parts.MoveTimeShiftKnob(lParam);
-            break;
-        case 40311:
-            parts.DrawCaptureTime(value / 1000);
-            break;
-        case 40312:
-            s.RecordToggleReady = 1;
-            parts.DrawFileSize(0);
-            parts.DrawCaptureTime(0);
-            break;
-        case 40314:
-            s.SnapshotPending = 0;
-            break;
-        case 40315:
-            parts.DrawCaptureTime(value);
-            if (!s.PlayingBack) ctx.PostToSelf(40301, value / 6 - 1);
-            break;
-        case 40316:
-            parts.ToggleChannelList();
-            break;
-        case 40318:
-            if (s.FmMode || s.Standby || !ctx.tv.Exists()) break;
-            ctx.PostToSelf(s.AirMode == 0 ? 40012 : 40034);
-            break;
-        case 40319:
-            CycleSource(ctx);
-            break;
-        case 40320:
-            SoundAdjustKey(ctx);
-            break;
-        case 40321:
-            PictureAdjustKey(ctx);
-            break;
-        case 40322:
-            if (!s.FmMode && !s.Standby) ctx.tv.Send(45000, 0);
-            break;
-        case 40323:
-        case 40324:
-            UpDownKey(ctx, id == 40323);
-            break;
-        case 40325:
-            if (s.Standby || s.FmMode) break;
-            if (s.ChannelListOpen) ctx.SendToSelf(40316);
-            ctx.windows.SetFocus(ctx.tv.Find());
-            ctx.tv.PostWindowMessage(win::kWmLButtonDblClk, 0, 0);
-            break;
-        case 40326:
-            ListWindowsRequest(ctx, lParam);
-            break;
-        case 40327:
-            parts.MovePlaybackKnob(lParam);
-            break;
-        case 42222:
-            ScheduleQuery(ctx, lParam);
-            break;
-        case 42223:
-            s.SchedulerPresent = value;
-            break;
-        case 42224:
-            parts.DrawChannelNumber(value);
-            if (ReadText(ctx.settings, "vemla", "UseFullScan") != "TRUE") {
-                ctx.settings.WriteText("TVTuner", s.AirMode ? "TVChannelAir" : "TVChannelCable", std::to_string(value));
-            }
-            break;
-        case 42225:
-            s.AudioModeMask = value;
-            break;
-        case 42227:
-            s.FmSupported = value;
-            break;
-        case 42228:
-            PostSourceCommand(ctx);
-            break;
-        case 44000:
-            if (s.Scanning()) break;
-            ctx.windows.Show(ctx.panel, win::kSwShow);
-            s.PanelShown = 1;
-            if (!ctx.tv.Exists()) PostSourceCommand(ctx);
-            parts.RepaintPanel();
-            break;
-        case 44001:
-            OpenWebSite(ctx);
-            break;
-        case 44002:
-            if (s.ChannelListOpen) parts.RefreshChannelList();
-            break;
-        case 46101:
-            TimeShiftStartToPlayback(ctx);
-            break;
-        case 46102:
-            parts.ClearAudioDialogFlag();
-            break;
-        case 46103:
-            parts.ClearTvPageFlag();
-            break;
-        case 46203:
-        case 46204:
-            parts.StoreRecordPageValue(id, lParam);
-            break;
-        case 51222:
-            if (lParam == 0) {
-                ctx.mixer.SetMixerVolume(0);
-            } else if (!s.Muted) {
-                ctx.mixer.SetMixerVolume(s.Volume);
-            }
-            break;
-        default:
-            return false;
-    }
+    const Route* route = RouteOf(id);
+    if (route == nullptr) return false;
+    route->handler(ctx, id, lParam);
     return true;
 }
 
@@ -715,54 +687,54 @@ void OnTimer(PanelContext& ctx, std::uint32_t id) {
     // One-shot timers are stopped as they fire.
     auto once = [&] { ctx.timers.Stop(ctx.panel, id); };
     switch (id) {
-        case kTimerButtonRepeat:
+        case timer::kButtonRepeat:
             parts.ButtonRepeatTimer();
             break;
-        case kTimerNumberEntry:
+        case timer::kNumberEntry:
             once();
-            parts.CommitChannelNumber();
+            ctx.channels.CommitNumber();
             break;
-        case kTimerChannelDown:
-        case kTimerChannelUp:
+        case timer::kChannelDown:
+        case timer::kChannelUp:
             once();
-            parts.ChannelStep(id == kTimerChannelUp);
+            ctx.channels.Step(id == timer::kChannelUp);
             break;
-        case kTimerPictureEnd:
+        case timer::kPictureEnd:
             EndPictureAdjust(ctx);
             break;
-        case kTimerSoundEnd:
+        case timer::kSoundEnd:
             EndSoundAdjust(ctx);
             break;
-        case kTimerPictureDown:
-        case kTimerPictureUp:
+        case timer::kPictureDown:
+        case timer::kPictureUp:
             once();
-            PictureStep(ctx, id == kTimerPictureUp);
+            PictureStep(ctx, id == timer::kPictureUp);
             break;
-        case kTimerSoundDown:
-        case kTimerSoundUp:
+        case timer::kSoundDown:
+        case timer::kSoundUp:
             once();
-            SoundStep(ctx, id == kTimerSoundUp);
+            SoundStep(ctx, id == timer::kSoundUp);
             break;
-        case kTimerFmUp:
-        case kTimerFmDown:
+        case timer::kFmUp:
+        case timer::kFmDown:
             once();
-            parts.FmStep(id == kTimerFmUp);
+            ctx.channels.FmStep(id == timer::kFmUp);
             break;
-        case kTimerTimeShiftBar:
+        case timer::kTimeShiftBar:
             parts.TimeShiftBarTimer();
             break;
-        case kTimerSeekSettle:
+        case timer::kSeekSettle:
             once();
             s.SeekPending = 0;
             break;
-        case kTimerDeviceCheck:  // keeps running
-            if (!ctx.tv.Exists()) ctx.PostToSelf(32772);
+        case timer::kDeviceCheck:  // keeps running
+            if (!ctx.tv.Exists()) ctx.PostToSelf(cmd::kClose);
             break;
-        case kTimerRecordReady:
+        case timer::kRecordReady:
             once();
             s.RecordToggleReady = 1;
             break;
-        case 40313:
+        case timer::kClock:
             parts.DrawClock();
             break;
         default:
@@ -774,7 +746,7 @@ void OnHotkey(PanelContext& ctx, int id) {
     PanelSession& s = ctx.s;
     if (id != 0 || s.Busy() || s.AwaitingTv) return;
     if (!s.Standby) {
-        ctx.SendToSelf(40018);
+        ctx.SendToSelf(cmd::kStandby);
         s.PanelShown = 0;
         ctx.windows.Show(ctx.panel, win::kSwHide);
     } else {
@@ -786,6 +758,6 @@ void OnHotkey(PanelContext& ctx, int id) {
     }
 }
 
-void OnDeviceChange(PanelContext& ctx) { ctx.timers.Start(ctx.panel, kTimerDeviceCheck, kDeviceCheckMs); }
+void OnDeviceChange(PanelContext& ctx) { ctx.timers.Start(ctx.panel, timer::kDeviceCheck, kDeviceCheckMs); }
 
 }  // namespace core

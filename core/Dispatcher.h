@@ -9,26 +9,6 @@
 
 namespace core {
 
-// Timers on the panel window.
-enum PanelTimer : std::uint32_t {
-    kTimerButtonRepeat = 117,
-    kTimerNumberEntry = 118,
-    kTimerChannelDown = 120,
-    kTimerChannelUp = 121,
-    kTimerPictureEnd = 122,
-    kTimerPictureDown = 123,
-    kTimerPictureUp = 124,
-    kTimerFmUp = 125,
-    kTimerFmDown = 126,
-    kTimerTimeShiftBar = 127,
-    kTimerSeekSettle = 128,
-    kTimerSoundEnd = 129,
-    kTimerSoundUp = 130,
-    kTimerSoundDown = 131,
-    kTimerDeviceCheck = 222,
-    kTimerRecordReady = 2110,
-};
-
 inline constexpr std::uint32_t kAdjustTimeoutMs = 2000;
 inline constexpr std::uint32_t kFirstScanWaitMs = 6000;
 inline constexpr std::uint32_t kDeviceCheckMs = 3000;

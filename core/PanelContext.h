@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "channels/Channels.h"
 #include "channels/FreqLibrary.h"
+#include "channels/Scanning.h"
 #include "core/MixerControl.h"
 #include "core/PanelHost.h"
 #include "core/PanelParts.h"
 #include "common/PanelSession.h"
 #include "core/Power.h"
 #include "platform/Clock.h"
+#include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "platform/Processes.h"
 #include "platform/Profile.h"
@@ -20,6 +23,7 @@
 #include "platform/System.h"
 #include "platform/Timers.h"
 #include "platform/WinConst.h"
+#include "platform/ini/SnapshotProfile.h"
 #include "platform/Windows.h"
 #include "tvlink/TvLink.h"
 
@@ -38,6 +42,12 @@ struct PanelServices {
     PanelHost& host;
     PanelParts& parts;
     MixerControl& mixer;
+    platform::DialogHost& dialogs;
+    // The program's views of the channel features.
+    channels::ChannelDisplay& channelDisplay;
+    channels::ChannelListView& channelList;
+    channels::ChannelListPanel& channelListPanel;
+    channels::ScanUi& scanUi;
 };
 
 struct PanelContext {
@@ -50,14 +60,20 @@ struct PanelContext {
           processes(services.processes),
           files(services.files),
           registry(services.registry),
+          profiles(services.profiles),
           host(services.host),
           parts(services.parts),
           mixer(services.mixer),
+          dialogs(services.dialogs),
           s(session),
           settings(settingsIni),
           panelIni(panelIniFile),
           winIni(services.profiles.WinIni()),
-          tv(services.windows, services.processes, winIni, services.files, session.TvWindow) {}
+          tv(services.windows, services.processes, services.clock, winIni, services.files, session.TvWindow),
+          channels({session, settingsIni, tv, services.windows, services.timers, panel, library,
+                    services.channelDisplay, services.channelList, services.channelListPanel}),
+          scanning({session, settingsIni, tv, services.windows, panel, tvPage, services.scanUi,
+                    services.channelDisplay, services.dialogs, channels}) {}
 
     platform::Windows& windows;
     platform::Timers& timers;
@@ -66,20 +82,30 @@ struct PanelContext {
     platform::Processes& processes;
     platform::Files& files;
     platform::Registry& registry;
+    platform::ProfileProvider& profiles;
     PanelHost& host;
     PanelParts& parts;
     MixerControl& mixer;
+    platform::DialogHost& dialogs;
 
     PanelSession& s;
     platform::ProfileStore& settings;  // QorSFile.ini
     platform::ProfileStore& panelIni;  // QorPFile.ini
     std::string panelIniPath;          // its path, for whole-file reads
+    std::string settingsPath;          // QorSFile.ini's path, for whole-file reads
+    // One consistent copy of the settings file for reads of many keys at
+    // once (filling a list), taken again by each Refresh().
+    platform::ini::SnapshotProfile settingsCopy{settings, [this] { return profiles.ReadWholeText(settingsPath); }};
     platform::ProfileStore& winIni;
-    tvlink::TvLink tv;
 
     channels::FreqLibrary* library = nullptr;  // bound at start, lives for the run
     int countryCount = 0;                      // KvGetContryInfo, asked once
     platform::WindowId panel = 0;              // the panel window
+    platform::WindowId tvPage = 0;             // the TV settings page while it is open
+
+    tvlink::TvLink tv;
+    channels::Channels channels;               // switching, number entry, the channel list window
+    channels::Scanning scanning;               // auto and fully scans
     PowerGuard* power = nullptr;               // the saved power settings
     bool destroyed = false;                    // the WM_DESTROY work has run
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Dispatcher.h"
+#include "common/Ids.h"
 
 namespace core {
 namespace {
@@ -17,9 +18,9 @@ constexpr char kRendererWindowTitle[] = "ActiveMovie Window";
 
 constexpr std::uint16_t kSeekCommand = 4005;      // to the playback window
 constexpr std::uint16_t kKnobDragCommand = 4006;  // to the playback window
-constexpr std::uint16_t kVolumeCommand = 2010;    // to the TV window
-constexpr std::uint16_t kToTheEnd = 40029;
-constexpr std::uint16_t kToTheStart = 40030;
+constexpr std::uint16_t kVolumeCommand = ids::tv::kVolume;
+constexpr std::uint16_t kToTheEnd = ids::cmd::kForward;
+constexpr std::uint16_t kToTheStart = ids::cmd::kBack;
 constexpr std::uint32_t kBarRedrawSoonMs = 1;
 constexpr std::uint32_t kBarRedrawAfterSeekMs = 50;
 constexpr std::uint32_t kSeekSettleMs = 100;
@@ -42,21 +43,21 @@ struct KeyEntry {
 };
 
 constexpr KeyEntry kKeyMap[] = {
-    {kVkSpace, 40040, false},    // snapshot
-    {kVkPageUp, 40008, false},   // channel up
-    {kVkPageDown, 40007, false}, // channel down
-    {kVkUp, 40323, false},
-    {kVkDown, 40324, false},
-    {kVkAdd, 40014, true},       // add the channel to the list
-    {kVkSubtract, 40015, true},  // remove it
-    {'A', 40320, false},
-    {'C', 40318, false},
-    {'F', 40325, true},
-    {'I', 40319, false},
-    {'M', 40037, true},
-    {'R', 40112, false},
-    {'S', 40322, true},
-    {'V', 40321, false},
+    {kVkSpace, ids::cmd::kSnapshot, false},
+    {kVkPageUp, ids::cmd::kChannelUp, false},
+    {kVkPageDown, ids::cmd::kChannelDown, false},
+    {kVkUp, ids::cmd::kUpKey, false},
+    {kVkDown, ids::cmd::kDownKey, false},
+    {kVkAdd, ids::cmd::kAddChannel, true},
+    {kVkSubtract, ids::cmd::kRemoveChannel, true},
+    {'A', ids::cmd::kSoundAdjust, false},
+    {'C', ids::cmd::kOtherBand, false},
+    {'F', ids::cmd::kFullScreen, true},
+    {'I', ids::cmd::kCycleSource, false},
+    {'M', ids::cmd::kMute, true},
+    {'R', ids::cmd::kRecall, false},
+    {'S', ids::cmd::kAudioReception, true},
+    {'V', ids::cmd::kPictureAdjust, false},
 };
 
 }  // namespace
@@ -77,9 +78,9 @@ int ElapsedTimeShift(const TimeOfDay& start, const platform::LocalTime& now) {
 }
 
 std::optional<KeyCommand> CommandForKey(int key) {
-    if (key >= '0' && key <= '9') return KeyCommand{static_cast<std::uint16_t>(40100 + (key - '0')), false};
+    if (key >= '0' && key <= '9') return KeyCommand{static_cast<std::uint16_t>(ids::cmd::kDigit0 + (key - '0')), false};
     if (key >= kVkNumpad0 && key <= kVkNumpad0 + 9) {
-        return KeyCommand{static_cast<std::uint16_t>(40100 + (key - kVkNumpad0)), false};
+        return KeyCommand{static_cast<std::uint16_t>(ids::cmd::kDigit0 + (key - kVkNumpad0)), false};
     }
     for (const KeyEntry& e : kKeyMap) {
         if (e.key == key) return KeyCommand{e.command, e.posted};
@@ -138,7 +139,7 @@ void PanelEvents::LeaveButtons() {
     PanelSession& s = ctx_.s;
     s.MouseInButton = 0;
     input_.Invalidate(ctx_.panel);
-    ctx_.timers.Stop(ctx_.panel, kTimerButtonRepeat);
+    ctx_.timers.Stop(ctx_.panel, ids::timer::kButtonRepeat);
     input_.ReleaseMouse();
     input_.SetCursorShape(platform::CursorShape::Normal);
     parts_.DrawButton(s.HeldButton, kLookNormal);
@@ -182,7 +183,7 @@ void PanelEvents::ButtonDown(int x, int y) {
         parts_.DrawButton(s.HeldButton, kLookPressed);
         if (IsRepeatButton(s.HeldButton)) {
             s.ButtonHeld = 1;
-            ctx_.timers.Start(ctx_.panel, kTimerButtonRepeat, kRepeatFirstMs);
+            ctx_.timers.Start(ctx_.panel, ids::timer::kButtonRepeat, kRepeatFirstMs);
         }
     } else if (g.volumeBar.Inside(x, y)) {
         // A click without a move keeps its volume too.
@@ -214,11 +215,11 @@ void PanelEvents::RepeatTimer() {
     PanelSession& s = ctx_.s;
     if (!s.ButtonHeld || s.HeldButton == kNoButton) {
         // Nothing held: the timer has no more work.
-        ctx_.timers.Stop(ctx_.panel, kTimerButtonRepeat);
+        ctx_.timers.Stop(ctx_.panel, ids::timer::kButtonRepeat);
         return;
     }
     ctx_.SendToSelf(parts_.ButtonCommand(s.HeldButton));
-    ctx_.timers.Start(ctx_.panel, kTimerButtonRepeat, kRepeatNextMs);
+    ctx_.timers.Start(ctx_.panel, ids::timer::kButtonRepeat, kRepeatNextMs);
 }
 
 // --- Time-shift and playback bar ---------------------------------------------------
@@ -241,13 +242,13 @@ void PanelEvents::DragTimeShiftKnob(int x, const BarRect& bar) {
     if (!recorded || x > bar.x + *recorded) return;  // beyond the recorded part
     s.SeekPending = 1;
     s.SliderX = x;
-    ctx_.timers.Start(ctx_.panel, kTimerTimeShiftBar, kBarRedrawSoonMs);
+    ctx_.timers.Start(ctx_.panel, ids::timer::kTimeShiftBar, kBarRedrawSoonMs);
     if (const platform::WindowId player = PlaybackWindow()) {
         s.AwaitingTv = 1;
         const std::intptr_t position = static_cast<std::intptr_t>(x - bar.x) * s.TimeShiftScale / bar.w;
         ctx_.windows.Send(player, win::kWmCommand, win::MakeCommandWParam(kSeekCommand), position);
         parts_.DrawTransportPlaying();
-        ctx_.timers.Start(ctx_.panel, kTimerSeekSettle, kSeekSettleMs);
+        ctx_.timers.Start(ctx_.panel, ids::timer::kSeekSettle, kSeekSettleMs);
     }
 }
 
@@ -260,14 +261,14 @@ void PanelEvents::DragPlaybackKnob(int x, const BarRect& bar, int knobWidth) {
     s.AwaitingTv = 1;
     parts_.DrawPlaybackKnob(x);
     ctx_.windows.Post(player, win::kWmCommand, win::MakeCommandWParam(kKnobDragCommand), x);
-    ctx_.timers.Start(ctx_.panel, kTimerSeekSettle, kSeekSettleMs);
+    ctx_.timers.Start(ctx_.panel, ids::timer::kSeekSettle, kSeekSettleMs);
 }
 
 // False when the release ends here.
 bool PanelEvents::ReleaseOnTimeShiftBar(int x, int y, const BarRect& bar) {
     PanelSession& s = ctx_.s;
     if (s.AwaitingTv) return false;
-    ctx_.timers.Stop(ctx_.panel, kTimerSeekSettle);
+    ctx_.timers.Stop(ctx_.panel, ids::timer::kSeekSettle);
     s.KnobGrabbed = 0;
     s.SeekPending = 0;
     if (!bar.Inside(x, y)) return true;
@@ -279,14 +280,14 @@ bool PanelEvents::ReleaseOnTimeShiftBar(int x, int y, const BarRect& bar) {
     const std::intptr_t position = static_cast<std::intptr_t>(x - bar.x) * s.TimeShiftScale / bar.w;
     ctx_.windows.Send(player, win::kWmCommand, win::MakeCommandWParam(kSeekCommand), position);
     parts_.DrawTransportPlaying();
-    ctx_.timers.Start(ctx_.panel, kTimerTimeShiftBar, kBarRedrawAfterSeekMs);
+    ctx_.timers.Start(ctx_.panel, ids::timer::kTimeShiftBar, kBarRedrawAfterSeekMs);
     return true;
 }
 
 bool PanelEvents::ReleaseOnPlaybackBar(int x, int y, const BarRect& bar, int knobWidth, bool knobWasGrabbed) {
     PanelSession& s = ctx_.s;
     if (s.AwaitingTv) return false;
-    ctx_.timers.Stop(ctx_.panel, kTimerSeekSettle);
+    ctx_.timers.Stop(ctx_.panel, ids::timer::kSeekSettle);
     s.KnobGrabbed = 0;
     s.SeekPending = 0;
     const int limit = bar.x + bar.w - knobWidth;

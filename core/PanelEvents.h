@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Ids.h"
 #include "core/PanelContext.h"
 #include "platform/Clock.h"
 #include "platform/PanelInput.h"
@@ -39,11 +40,11 @@ constexpr bool IsRepeatButton(int index) { return index >= kButtonVolDown && ind
 // PLAY, FORWARD, BACK, PAUSE, STOP show the playback state, not the mouse.
 constexpr bool IsTransportButton(int index) { return index >= kButtonPlay && index <= kButtonStop; }
 
-inline constexpr std::uint16_t kTrayMessage = 2024;
+inline constexpr std::uint32_t kTrayMessage = ids::kTrayMessage;
 inline constexpr int kTrayMenuResource = 133;
-inline constexpr std::uint16_t kTrayOpenCommand = 44000;
-inline constexpr std::uint16_t kTrayCloseCommand = 32772;
-inline constexpr std::uint16_t kShowHideCommand = 32771;
+inline constexpr std::uint16_t kTrayOpenCommand = ids::cmd::kOpenTv;
+inline constexpr std::uint16_t kTrayCloseCommand = ids::cmd::kClose;
+inline constexpr std::uint16_t kShowHideCommand = ids::cmd::kShowHidePanel;
 
 // A rectangle in panel client coordinates; "inside" is strict on all sides.
 struct BarRect {

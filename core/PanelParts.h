@@ -1,7 +1,8 @@
-// The panel's features that live outside the core: skin and layout, LCD
-// drawing, tray icon, list windows, channels, scanning, recording, dialogs
-// and the captured files.  The core decides when (gates, order, state) and
-// calls one operation here; the program implements each over its subsystem.
+// The panel's features that live outside the core and have no portable
+// home of their own yet: skin and layout, LCD drawing, tray icon, the file
+// list, recording, the settings dialogs and the captured files.  The core
+// decides when (gates, order, state) and calls one operation here; the
+// program implements each over its subsystem.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +51,6 @@ public:
     // --- Windows beside the panel: each destroyed if it exists --------------
     virtual void DestroyFileListWindow() = 0;
     virtual void DestroyTooltipWindow() = 0;
-    virtual void DestroyChannelListWindow() = 0;
 
     // --- LCD and on-panel display (window and backing surface) --------------
     virtual void DrawVolumeBar() = 0;                 // from PanelSession::Volume
@@ -63,21 +63,6 @@ public:
     virtual void DrawCaptureTime(int seconds) = 0;
     virtual void DrawFileSize(int value) = 0;
     virtual void RepaintPanel() = 0;                  // invalidate and repaint the whole panel
-
-    // --- Channels (channels/) ------------------------------------------------
-    virtual void ChannelStep(bool up) = 0;            // timers 121 (up) / 120 (down)
-    virtual void FmStep(bool up) = 0;                 // timers 125 (up) / 126 (down)
-    virtual void DigitEntry(int digit) = 0;           // 40100..40109
-    virtual void CommitChannelNumber() = 0;           // timer 118
-    virtual void RecallChannel() = 0;                 // 40112
-    virtual void AddCurrentChannel() = 0;             // 40014
-    virtual void RemoveCurrentChannel() = 0;          // 40015
-    virtual void ToggleChannelList() = 0;             // 40316
-    virtual void RefreshChannelList() = 0;            // the list window is open
-
-    // --- Scanning ------------------------------------------------------------
-    virtual void ScanCommand(std::intptr_t lParam) = 0;  // 40044: start or stop, with confirmations
-    virtual void ScanEndedForTvPage() = 0;               // 40111: 1095 to the TV settings page if open
 
     // --- Recording, time-shift, playback, snapshot, Teletext (tvlink/) --------
     virtual void RecordToggle() = 0;                     // 40016

@@ -1,4 +1,5 @@
 #include "core/Startup.h"
+#include "common/Ids.h"
 
 #include <memory>
 
@@ -33,10 +34,11 @@ bool HandOverToRunningPanel(platform::Windows& windows, platform::ProfileStore& 
 }
 
 int RunPanel(PanelServices& services, PanelSession& session) {
-    // Steps 1-3; every way out of this function gives the settings back.
+    // No screen saver or display power-down while the panel runs; every
+    // way out of this function gives the settings back.
     PowerGuard power(services.system);
 
-    // Steps 4-5.
+    // The two INI files the installer named in win.ini.
     platform::ProfileStore& winIni = services.profiles.WinIni();
     const std::string installDir = winIni.ReadText("AP", "222APDirectory", "", 260);
     services.files.SetCurrentDirectory(installDir);
@@ -44,7 +46,7 @@ int RunPanel(PanelServices& services, PanelSession& session) {
     std::unique_ptr<platform::ProfileStore> settings = services.profiles.OpenPrivate(paths.settings);
     std::unique_ptr<platform::ProfileStore> panelIni = services.profiles.OpenPrivate(paths.panel);
 
-    // Step 6: the frequency library.
+    // The frequency library: without it there is no panel.
     std::unique_ptr<channels::FreqLibrary> library;
     const std::string systemDir = services.files.SystemDirectory();
     if (!systemDir.empty()) library = services.host.LoadFreqLibrary(systemDir + "\\KvTV.dll");
@@ -56,18 +58,19 @@ int RunPanel(PanelServices& services, PanelSession& session) {
     PanelContext ctx(services, session, *settings, *panelIni);
     ctx.power = &power;
     ctx.panelIniPath = paths.panel;
+    ctx.settingsPath = paths.settings;
     ctx.library = library.get();
-    ctx.countryCount = library->CountryCount();  // step 7
+    ctx.countryCount = library->CountryCount();
     services.parts.Bind(ctx);
 
-    // Step 8.
+    // The layout first: the window is made at its size.
     services.parts.LoadPanelLayout();
     services.parts.LoadMovedButtons(0);
 
-    // Step 9: a panel runs already.
+    // A panel runs already: it takes over.
     if (HandOverToRunningPanel(services.windows, *settings)) return 0;
 
-    // Steps 10-11.
+    // The window, centred at the bottom of the screen.
     if (!services.host.RegisterPanelClass()) return 0;
     const PanelPlacement at =
         PlacePanel(services.system.ScreenWidth(), services.system.ScreenHeight(), services.parts.BasePanelSize());
@@ -75,15 +78,14 @@ int RunPanel(PanelServices& services, PanelSession& session) {
     if (panel == 0) return 0;
     ctx.panel = panel;
 
-    // Steps 12-17.
+    // Z-order, the LCD clock, the first paint, keys, the input line and the hotkey.
     services.windows.SetTopmost(panel, settings->ReadText("vemla", "AlwaysOnTop", "", 260) == "TRUE");
-    services.timers.Start(panel, kClockTimer, kClockPeriodMs);
+    services.timers.Start(panel, ids::timer::kClock, kClockPeriodMs);
     services.host.UpdatePanel();
     services.host.LoadAcceleratorTable();
     services.mixer.SetInputLineMute(0);
     services.host.RegisterPanelHotkey();
 
-    // Step 18.
     return services.host.RunMessageLoop();
 }
 

@@ -13,7 +13,6 @@ namespace core {
 inline constexpr char kPanelClass[] = "Kestrova Glimvale";
 inline constexpr char kPanelTitle[] = "Panel";
 inline constexpr char kNoLibraryMessage[] = "Can't find frequency table!!";
-inline constexpr int kClockTimer = 40313;
 inline constexpr int kClockPeriodMs = 333;
 
 // The INI paths are kept to what a 500-byte buffer holds: 499 characters.

@@ -43,6 +43,9 @@ public:
     virtual ~ProfileProvider() = default;
     virtual std::unique_ptr<ProfileStore> OpenPrivate(const std::string& path) = 0;
     virtual ProfileStore& WinIni() = 0;
+    // The whole text of a private file in one read (empty when it cannot be
+    // read), for taking a consistent copy of a file another program writes.
+    virtual std::string ReadWholeText(const std::string& path) = 0;
 };
 
 }  // namespace platform

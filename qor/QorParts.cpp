@@ -31,19 +31,6 @@ INT_PTR CALLBACK AboutProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-// The whole text of a file, or nothing when it cannot be read.
-std::string ReadWholeFile(const std::string& path) {
-    platform::win32::UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    std::string text;
-    if (!file) return text;
-    char buf[65536];
-    DWORD n = 0;
-    while (ReadFile(file.get(), buf, sizeof buf, &n, nullptr) && n > 0) text.append(buf, n);
-    return text;
-}
-
 skin::ModeLabel ModeLabelOf(core::LcdLabel label) {
     switch (label) {
         case core::LcdLabel::Fm: return skin::ModeLabel::Fm;
@@ -61,12 +48,13 @@ void QorParts::Bind(core::PanelContext& ctx) {
     // A layout load, a skin load and a region read hundreds of keys of the
     // panel INI: each reads the file once and takes the keys from that text.
     panelIni_ = std::make_unique<platform::ini::SnapshotProfile>(
-        ctx.panelIni, [path = ctx.panelIniPath] { return ReadWholeFile(path); });
+        ctx.panelIni, [&ctx] { return ctx.profiles.ReadWholeText(ctx.panelIniPath); });
     const skin::SkinServices services{*panelIni_, ctx.winIni, ctx.settings, graphics_,  view_,
                                       region_,      tooltips_,  ctx.windows,  ctx.timers, ctx.clock};
     skin_ = std::make_unique<skin::PanelSkin>(services, ctx.s);
     pointer_ = std::make_unique<SkinPointerParts>(*skin_);
     events_ = std::make_unique<core::PanelEvents>(ctx, *pointer_, view_);
+    channelWindows_.Attach(*skin_, ctx, *events_);
 }
 
 skin::PanelSkin& QorParts::FreshSkin() {
@@ -165,10 +153,19 @@ bool QorParts::Handle(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     result = 0;
     switch (msg) {
         case WM_PAINT: {
-            platform::win32::Win32PanelView::PaintScope paint(view_, w);
-            skin_->Paint();
+            {
+                platform::win32::Win32PanelView::PaintScope paint(view_, w);
+                skin_->Paint();
+            }
+            // The list window follows the panel.
+            channelWindows_.Place();
             return true;
         }
+        case WM_MOVE:
+            channelWindows_.Place();
+            return false;
+        case WM_NOTIFY:
+            return channelWindows_.HandleNotify(*reinterpret_cast<const NMHDR*>(lp), result);
         case WM_MOUSEMOVE:
             if (!trackingLeave_) {
                 // A jump of the pointer onto another program's window brings
@@ -205,26 +202,13 @@ bool QorParts::Handle(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     }
 }
 
-// The windows beside the panel (file list, channel list) are not created by
-// this program yet, so there is none to destroy.
+// The file list window is not created by this program yet, so there is
+// none to destroy.
 void QorParts::DestroyFileListWindow() {}
-void QorParts::DestroyChannelListWindow() {}
 
 // --- Not carried by the program yet --------------------------------------
-// Channel switching, scanning, recording and playback, the settings dialogs
-// and the captured files.  The core still applies every gate and state
+// Recording and playback, the settings dialogs and the captured files.  The core still applies every gate and state
 // change around these calls.
-void QorParts::ChannelStep(bool) {}
-void QorParts::FmStep(bool) {}
-void QorParts::DigitEntry(int) {}
-void QorParts::CommitChannelNumber() {}
-void QorParts::RecallChannel() {}
-void QorParts::AddCurrentChannel() {}
-void QorParts::RemoveCurrentChannel() {}
-void QorParts::ToggleChannelList() {}
-void QorParts::RefreshChannelList() {}
-void QorParts::ScanCommand(std::intptr_t) {}
-void QorParts::ScanEndedForTvPage() {}
 void QorParts::RecordToggle() {}
 void QorParts::Transport(std::uint16_t) {}
 void QorParts::TimeShiftToggle() {}

@@ -16,6 +16,7 @@
 #include "platform/win32/Win32PanelView.h"
 #include "platform/win32/Win32Region.h"
 #include "platform/win32/Win32Tooltips.h"
+#include "qor/ChannelWindows.h"
 #include "qor/SkinPointerParts.h"
 #include "qor/Win32PanelHost.h"
 #include "skin/PanelSkin.h"
@@ -24,7 +25,8 @@ namespace qor {
 
 class QorParts final : public core::PanelParts, public Win32PanelHost::Extra {
 public:
-    explicit QorParts(Win32PanelHost& host) : host_(host), view_(host.Instance()) {}
+    QorParts(Win32PanelHost& host, ChannelWindows& channelWindows)
+        : host_(host), channelWindows_(channelWindows), view_(host.Instance()) {}
     ~QorParts() override;
 
     void Bind(core::PanelContext& ctx) override;
@@ -46,7 +48,6 @@ public:
 
     void DestroyFileListWindow() override;
     void DestroyTooltipWindow() override;
-    void DestroyChannelListWindow() override;
 
     void DrawVolumeBar() override;
     void DrawMuteButton(bool muted) override;
@@ -58,19 +59,6 @@ public:
     void DrawCaptureTime(int seconds) override;
     void DrawFileSize(int value) override;
     void RepaintPanel() override;
-
-    void ChannelStep(bool up) override;
-    void FmStep(bool up) override;
-    void DigitEntry(int digit) override;
-    void CommitChannelNumber() override;
-    void RecallChannel() override;
-    void AddCurrentChannel() override;
-    void RemoveCurrentChannel() override;
-    void ToggleChannelList() override;
-    void RefreshChannelList() override;
-
-    void ScanCommand(std::intptr_t lParam) override;
-    void ScanEndedForTvPage() override;
 
     void RecordToggle() override;
     void Transport(std::uint16_t command) override;
@@ -105,6 +93,7 @@ private:
     skin::PanelSkin& FreshSkin();
 
     Win32PanelHost& host_;
+    ChannelWindows& channelWindows_;
     core::PanelContext* ctx_ = nullptr;
     platform::win32::Win32Graphics graphics_;
     platform::win32::Win32PanelView view_;

@@ -6,6 +6,8 @@
 #include "platform/StdClock.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Profile.h"
+#include "platform/win32/Win32DialogHost.h"
+#include "qor/ChannelWindows.h"
 #include "qor/QorParts.h"
 #include "qor/Win32PanelHost.h"
 #include "qor/SoundCardMixer.h"
@@ -20,13 +22,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     platform::win32::Win32Registry registry;
     platform::win32::Win32ProfileProvider profiles;
 
+    core::PanelSession session;
     qor::Win32PanelHost host(instance);
-    qor::QorParts parts(host);
+    qor::ChannelWindows channelWindows(host, session);
+    qor::QorParts parts(host, channelWindows);
     host.SetExtra(&parts);
     qor::SoundCardMixer mixer;
+    platform::win32::Win32DialogHost dialogs(instance);
 
-    core::PanelServices services{windows, timers, clock, system, processes, files, registry, profiles,
-                                 host,    parts,  mixer};
-    core::PanelSession session;
+    core::PanelServices services{windows, timers, clock,  system,         processes,      files,
+                                 registry, profiles, host, parts,         mixer,          dialogs,
+                                 channelWindows, channelWindows, channelWindows, channelWindows};
     return core::RunPanel(services, session);
 }

@@ -70,6 +70,7 @@ public:
     ~LoggingProfiles() override;
     std::unique_ptr<platform::ProfileStore> OpenPrivate(const std::string& path) override;
     platform::ProfileStore& WinIni() override;
+    std::string ReadWholeText(const std::string& path) override { return inner_.ReadWholeText(path); }
 
 private:
     platform::ProfileProvider& inner_;

@@ -45,6 +45,15 @@ std::string TvLink::StartCommandLine() {
     return ProgramCommandLine(InstallationDirectory(winIni_, files_), kTvProgram);
 }
 
-bool TvLink::Start(int showCommand) { return processes_.Run(StartCommandLine(), showCommand); }
+bool TvLink::Start(int showCommand) {
+    started_ = processes_.Run(StartCommandLine(), showCommand);
+    startedAtMs_ = clock_.NowMs();
+    return started_;
+}
+
+bool TvLink::StartPending() {
+    if (!started_ || Find() != 0) return false;
+    return clock_.NowMs() - startedAtMs_ < kTvStartWaitMs;
+}
 
 }  // namespace tvlink

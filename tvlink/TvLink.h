@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Processes.h"
 #include "platform/Profile.h"
@@ -15,6 +16,9 @@ namespace tvlink {
 inline constexpr char kTvClass[] = "Kestrova Zunto";
 inline constexpr char kTvTitle[] = "Tv";
 inline constexpr char kTvProgram[] = "video.ex_";
+// How long a TV window program started by the panel may take to show its
+// window before the panel counts it as gone.
+inline constexpr std::uint64_t kTvStartWaitMs = 10000;
 
 // Installation directory: win.ini [AP] 222APDirectory, or the current
 // directory when that is empty.
@@ -29,9 +33,9 @@ std::string ProgramCommandLine(const std::string& directory, const std::string& 
 class TvLink {
 public:
     // lastFound is where the window found last is kept (PanelSession::TvWindow).
-    TvLink(platform::Windows& windows, platform::Processes& processes, platform::ProfileStore& winIni,
-           platform::Files& files, std::uintptr_t& lastFound)
-        : windows_(windows), processes_(processes), winIni_(winIni), files_(files), last_(lastFound) {}
+    TvLink(platform::Windows& windows, platform::Processes& processes, platform::Clock& clock,
+           platform::ProfileStore& winIni, platform::Files& files, std::uintptr_t& lastFound)
+        : windows_(windows), processes_(processes), clock_(clock), winIni_(winIni), files_(files), last_(lastFound) {}
 
     // Looks the window up now (and remembers it); 0 when it is not running.
     platform::WindowId Find();
@@ -50,13 +54,19 @@ public:
     // Starts the program without waiting: shown (5) or hidden (0).
     bool Start(int showCommand);
     std::string StartCommandLine();
+    // The program was started less than kTvStartWaitMs ago and its window
+    // has not appeared yet: it is still on its way.
+    bool StartPending();
 
 private:
     platform::Windows& windows_;
     platform::Processes& processes_;
+    platform::Clock& clock_;
     platform::ProfileStore& winIni_;
     platform::Files& files_;
     std::uintptr_t& last_;
+    bool started_ = false;
+    std::uint64_t startedAtMs_ = 0;
 };
 
 }  // namespace tvlink

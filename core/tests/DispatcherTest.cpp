@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/PanelFixture.h"
+#include "common/Ids.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(Commands, SoundAdjustStepsBalanceAndEndsThePictureMode) {
 
     Command(40320);  // A: balance (default 128); the picture mode ends at once
     EXPECT_EQ(session.PictureAdjusting, 0);
-    EXPECT_FALSE(timers.Running(panel, core::kTimerPictureEnd));
+    EXPECT_FALSE(timers.Running(panel, ids::timer::kPictureEnd));
     EXPECT_EQ(windows.CommandsTo(tv), (std::vector<LoggedCommand>{{40212, 128, true}}));
 
     Command(40324);  // Down
@@ -213,7 +214,7 @@ TEST_F(Commands, HotkeyIsIgnoredWhileBusyOrForOtherIdentifiers) {
 // must not release anything twice.
 TEST_F(Commands, CloseSavesPictureValuesAndDestroysOnce) {
     const auto tv = AddTv();
-    timers.Start(panel, core::kClockTimer, core::kClockPeriodMs);
+    timers.Start(panel, ids::timer::kClock, core::kClockPeriodMs);
     session.Brightness = 41;
     session.Contrast = 42;
     session.Hue = 43;
@@ -234,7 +235,7 @@ TEST_F(Commands, CloseSavesPictureValuesAndDestroysOnce) {
                              "DestroyChannelListWindow"}) {
         EXPECT_EQ(parts.Count(once), 1) << once;
     }
-    EXPECT_FALSE(timers.Running(panel, core::kClockTimer));
+    EXPECT_FALSE(timers.Running(panel, ids::timer::kClock));
 }
 
 TEST_F(Commands, CloseAndDestroyWaitWhileScanning) {
@@ -385,10 +386,10 @@ TEST_F(Commands, ChannelKeysStartTheStepTimers) {
         std::uint32_t timer, period;
         const char* step;
     } cases[] = {
-        {0, 0, 40008, core::kTimerChannelUp, 1, "ChannelStep(1)"},
-        {0, 0, 40007, core::kTimerChannelDown, 1, "ChannelStep(0)"},
-        {1, 0, 40008, core::kTimerFmUp, 400, "FmStep(1)"},
-        {1, 0, 40007, core::kTimerFmDown, 400, "FmStep(0)"},
+        {0, 0, 40008, ids::timer::kChannelUp, 1, "ChannelStep(1)"},
+        {0, 0, 40007, ids::timer::kChannelDown, 1, "ChannelStep(0)"},
+        {1, 0, 40008, ids::timer::kFmUp, 400, "FmStep(1)"},
+        {1, 0, 40007, ids::timer::kFmDown, 400, "FmStep(0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -405,7 +406,7 @@ TEST_F(Commands, ChannelKeysStartTheStepTimers) {
     session.FmMode = 0;
     session.VideoInMode = 1;
     Command(40008);
-    EXPECT_FALSE(timers.Running(panel, core::kTimerChannelUp));
+    EXPECT_FALSE(timers.Running(panel, ids::timer::kChannelUp));
 }
 
 TEST_F(Commands, UnknownIdentifiersGoToTheDefaultHandling) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/tests/PanelFixture.h"
+#include "common/Ids.h"
 
 namespace {
 
@@ -196,13 +197,13 @@ TEST_F(Creation, DamagedChannelRangeIsBounded) {
 TEST_F(Creation, DestroyReleasesEverythingOnce) {
     Settings().WriteText("ZUNTO", "CountryCode", "49");
     Create();
-    timers.Start(panel, core::kClockTimer, core::kClockPeriodMs);
+    timers.Start(panel, ids::timer::kClock, core::kClockPeriodMs);
     parts.Clear();
     windows.Send(panel, win::kWmDestroy, 0, 0);
     windows.Send(panel, win::kWmDestroy, 0, 0);
     EXPECT_EQ(parts.calls, (std::vector<std::string>{"DestroyFileListWindow", "DestroyTooltipWindow",
                                                      "DestroyChannelListWindow", "RemoveTrayIcon", "ReleaseSkin"}));
-    EXPECT_FALSE(timers.Running(panel, core::kClockTimer));
+    EXPECT_FALSE(timers.Running(panel, ids::timer::kClock));
     EXPECT_EQ(host.quits, std::vector<int>{0});
 }
 

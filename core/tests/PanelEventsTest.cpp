@@ -1,6 +1,7 @@
 // The panel's mouse, keys and tray icon on fakes: a small button table, the
 // two bars where the test puts them, and the core's command handling
 // behind the panel window.
+#include "common/Ids.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,7 +84,7 @@ protected:
         pointer.geometry = {kVolumeBar, false, kTimeShiftBar, 10};
         // As the program does: timer 117 reaches the events through the core.
         windows.SetHandler(panel, [this](WindowId self, std::uint32_t msg, std::uintptr_t wp, std::intptr_t lp) {
-            if (msg == win::kWmTimer && wp == core::kTimerButtonRepeat) {
+            if (msg == win::kWmTimer && wp == ids::timer::kButtonRepeat) {
                 events.RepeatTimer();
                 return std::intptr_t{0};
             }
@@ -150,7 +151,7 @@ TEST_F(PanelEventsTest, ThePointerLeavingThePanelUnseenEndsTheHoverAndTheRepeat)
     events.PointerLeft();
     EXPECT_EQ(session.HeldButton, core::kNoButton);
     EXPECT_EQ(input.Captured(), 0u);
-    EXPECT_FALSE(timers.Running(panel, core::kTimerButtonRepeat));
+    EXPECT_FALSE(timers.Running(panel, ids::timer::kButtonRepeat));
     EXPECT_EQ(pointer.looks, (std::vector<std::string>{"DrawButton(13,0)"}));
 
     // Off every button already: nothing more to do.
@@ -172,7 +173,7 @@ TEST_F(PanelEventsTest, AClickSendsTheButtonsCommandOnRelease) {
     EXPECT_EQ(input.Cursor(), CursorShape::Normal);
     EXPECT_EQ(pointer.looks,
               (std::vector<std::string>{"ShowHover(255,37)", "DrawButton(37,1)", "ShowReleased(37)"}));
-    EXPECT_FALSE(timers.Running(panel, core::kTimerButtonRepeat));
+    EXPECT_FALSE(timers.Running(panel, ids::timer::kButtonRepeat));
 }
 
 // --- Auto-repeat ------------------------------------------------------------------------
@@ -190,7 +191,7 @@ TEST_F(PanelEventsTest, ChannelUpHeldForOneSecondRepeatsAfter600MsThenEvery150An
     Advance(2000);
     EXPECT_EQ(TimesOf(40008).size(), 4u);
     EXPECT_EQ(parts.Count("ChannelStep(1)"), 4);
-    EXPECT_FALSE(timers.Running(panel, core::kTimerButtonRepeat));
+    EXPECT_FALSE(timers.Running(panel, ids::timer::kButtonRepeat));
 }
 
 TEST_F(PanelEventsTest, OnlyTheFourStepButtonsRepeat) {
@@ -460,7 +461,7 @@ TEST_F(TimeShiftBar, ReleasingTheKnobSeeksThereUnlessBeyondTheRecordedPart) {
     events.ButtonUp(kTimeShiftBar.x + 25, y);
     EXPECT_EQ(Seeks(), (std::vector<LoggedCommand>{{4005, 25 * 100 / 294, false}}));
     EXPECT_EQ(session.AwaitingTv, 1);
-    EXPECT_TRUE(timers.Running(panel, core::kTimerTimeShiftBar));
+    EXPECT_TRUE(timers.Running(panel, ids::timer::kTimeShiftBar));
 }
 
 // --- Playback bar ---------------------------------------------------------------------------------

@@ -82,6 +82,8 @@ void PanelWorld::TvAppearsWhenStarted() {
 PanelTest::PanelTest() {
     ctx.library = &library;
     ctx.countryCount = library.CountryCount();
+    ctx.settingsPath = kSettingsPath;
+    ctx.panelIniPath = kPanelIniPath;
     panel = windows.Add(core::kPanelClass, core::kPanelTitle,
                         [this](WindowId self, std::uint32_t msg, std::uintptr_t wp, std::intptr_t lp) {
                             return core::HandlePanelMessage(ctx, self, msg, wp, lp).value_or(0);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,6 @@ public:
     void RemoveTrayIcon() override { Log("RemoveTrayIcon"); }
     void DestroyFileListWindow() override { Log("DestroyFileListWindow"); }
     void DestroyTooltipWindow() override { Log("DestroyTooltipWindow"); }
-    void DestroyChannelListWindow() override { Log("DestroyChannelListWindow"); }
     void DrawVolumeBar() override { Log("DrawVolumeBar"); }
     void DrawMuteButton(bool muted) override { Log("DrawMuteButton", muted); }
     void DrawModeLabel(core::LcdLabel label) override { Log("DrawModeLabel", static_cast<int>(label)); }
@@ -72,17 +72,6 @@ public:
     void DrawCaptureTime(int seconds) override { Log("DrawCaptureTime", seconds); }
     void DrawFileSize(int value) override { Log("DrawFileSize", value); }
     void RepaintPanel() override { Log("RepaintPanel"); }
-    void ChannelStep(bool up) override { Log("ChannelStep", up); }
-    void FmStep(bool up) override { Log("FmStep", up); }
-    void DigitEntry(int digit) override { Log("DigitEntry", digit); }
-    void CommitChannelNumber() override { Log("CommitChannelNumber"); }
-    void RecallChannel() override { Log("RecallChannel"); }
-    void AddCurrentChannel() override { Log("AddCurrentChannel"); }
-    void RemoveCurrentChannel() override { Log("RemoveCurrentChannel"); }
-    void ToggleChannelList() override { Log("ToggleChannelList"); }
-    void RefreshChannelList() override { Log("RefreshChannelList"); }
-    void ScanCommand(std::intptr_t lParam) override { Log("ScanCommand", static_cast<long long>(lParam)); }
-    void ScanEndedForTvPage() override { Log("ScanEndedForTvPage"); }
     void RecordToggle() override { Log("RecordToggle"); }
     void Transport(std::uint16_t command) override { Log("Transport", command); }
     void TimeShiftToggle() override { Log("TimeShiftToggle"); }
@@ -104,9 +93,83 @@ public:
     void AddCapturedFile() override { Log("AddCapturedFile"); }
     void ButtonRepeatTimer() override { Log("ButtonRepeatTimer"); }
 
-private:
     void Log(const std::string& name) { calls.push_back(name); }
     void Log(const std::string& name, long long v) { calls.push_back(name + "(" + std::to_string(v) + ")"); }
+};
+
+// The program's views of the channel features, recording into the parts'
+// call list so that the order across both shows.
+class RecordingChannelViews final : public channels::ChannelDisplay,
+                                    public channels::ChannelListView,
+                                    public channels::ChannelListPanel,
+                                    public channels::ScanUi {
+public:
+    explicit RecordingChannelViews(RecordingParts& parts) : parts_(parts) {}
+
+    bool confirmAnswer = false;             // OK or Cancel in every confirmation
+    std::vector<std::string> confirmations; // "caption|text"
+    std::vector<std::string> listItems;     // what the list window shows
+    bool listShown = false;
+
+    void DrawChannelNumber(int channel) override { parts_.Log("DrawChannelNumber", channel); }
+    void DrawFmFrequency(int frequency, int places) override {
+        if (places == 4) {
+            parts_.Log("DrawFmFrequency", frequency);
+        } else {
+            parts_.calls.push_back("DrawFmFrequency(" + std::to_string(frequency) + "," + std::to_string(places) + ")");
+        }
+    }
+    bool Exists() override { return exists_; }
+    void Create() override {
+        exists_ = true;
+        parts_.Log("CreateChannelList");
+    }
+    void Show(bool shown) override {
+        listShown = shown;
+        parts_.Log("ShowChannelList", shown);
+    }
+    void Destroy() override {
+        exists_ = false;
+        parts_.Log("DestroyChannelListWindow");
+    }
+    void Fill(int icon, const std::vector<std::string>& items) override {
+        listItems = items;
+        parts_.Log("FillChannelList", static_cast<long long>(items.size()));
+    }
+    void ChannelListOpenChanged(bool open) override { parts_.Log("ChannelListOpenChanged", open); }
+    const skin::TextStore& Texts() override { return texts_; }
+    bool Confirm(const std::string& text, const std::string& caption) override {
+        confirmations.push_back(caption + "|" + text);
+        parts_.calls.push_back("Confirm(" + caption + ")");
+        return confirmAnswer;
+    }
+
+private:
+    RecordingParts& parts_;
+    skin::TextStore texts_;
+    bool exists_ = false;
+};
+
+// Dialogs run by resource id: opening runs the logic's init on an
+// in-memory view, then the test's script for that dialog plays the user.
+class ScriptedDialogs final : public platform::DialogHost {
+public:
+    using Script = std::function<void(platform::DialogLogic&, platform::fake::FakeDialogView&)>;
+    std::map<int, Script> scripts;  // by template id
+    std::vector<int> opened;
+
+    int RunModal(platform::DialogLogic& logic, WindowId) override {
+        opened.push_back(logic.TemplateId());
+        platform::fake::FakeDialogView view;
+        logic.OnInit(view);
+        if (auto it = scripts.find(logic.TemplateId()); it != scripts.end()) it->second(logic, view);
+        return view.Closed().value_or(0);
+    }
+    WindowId OpenModeless(platform::DialogLogic& logic, WindowId) override {
+        opened.push_back(logic.TemplateId());
+        return 0;
+    }
+    int RunSheet(const platform::SheetSpec&, std::span<platform::DialogLogic* const>, WindowId) override { return 0; }
 };
 
 class RecordingMixer final : public core::MixerControl {
@@ -190,8 +253,12 @@ struct PanelWorld {
     RecordingParts parts;
     RecordingMixer mixer;
     FakeHost host{windows};
-    core::PanelServices services{windows, timers, clock, system, processes, files, registry, profiles,
-                                 host, parts, mixer};
+    RecordingChannelViews channelViews{parts};
+    ScriptedDialogs dialogs;
+    core::PanelServices services{windows,      timers,       clock,        system,      processes,
+                                 files,        registry,     profiles,     host,        parts,
+                                 mixer,        dialogs,      channelViews, channelViews, channelViews,
+                                 channelViews};
     core::PanelSession session;
 
     platform::fake::MemoryProfile& Settings() { return profiles.File(kSettingsPath); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/PanelFixture.h"
+#include "common/Ids.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(Startup, NormalStartInOrder) {
     EXPECT_EQ(host.createdH, 150);
     EXPECT_EQ(host.steps, (std::vector<std::string>{"RegisterPanelClass", "CreatePanelWindow", "UpdatePanel",
                                                     "LoadAcceleratorTable", "RegisterPanelHotkey", "RunMessageLoop"}));
-    EXPECT_EQ(timers.Period(host.panel, core::kClockTimer), 333u);
+    EXPECT_EQ(timers.Period(host.panel, ids::timer::kClock), 333u);
     EXPECT_EQ(mixer.calls.back(), "SetInputLineMute(0)");
     EXPECT_TRUE(parts.bound != nullptr);
 }

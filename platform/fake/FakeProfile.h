@@ -37,6 +37,7 @@ class MemoryProfiles final : public ProfileProvider {
 public:
     std::unique_ptr<ProfileStore> OpenPrivate(const std::string& path) override;
     ProfileStore& WinIni() override { return winIni_; }
+    std::string ReadWholeText(const std::string& path) override { return files_[path].Text(); }
 
     MemoryProfile& File(const std::string& path) { return files_[path]; }
     MemoryProfile& WinIniFile() { return winIni_; }

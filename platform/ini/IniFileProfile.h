@@ -41,6 +41,7 @@ public:
         return std::make_unique<IniFileProfile>(path);
     }
     ProfileStore& WinIni() override { return winIni_; }
+    std::string ReadWholeText(const std::string& path) override { return ReadWholeFile(path); }
 
 private:
     IniFileProfile winIni_;

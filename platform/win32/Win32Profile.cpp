@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/win32/Handles.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -71,3 +73,15 @@ std::unique_ptr<ProfileStore> Win32ProfileProvider::OpenPrivate(const std::strin
 }
 
 }  // namespace platform::win32
+
+std::string Win32ProfileProvider::ReadWholeText(const std::string& path) {
+    // Shared with writers: the other programs keep writing while we read.
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::string text;
+    if (!file) return text;
+    char buf[65536];
+    DWORD n = 0;
+    while (ReadFile(file.get(), buf, sizeof buf, &n, nullptr) && n > 0) text.append(buf, n);
+    return text;
+}

@@ -35,6 +35,7 @@ class Win32ProfileProvider final : public ProfileProvider {
 public:
     std::unique_ptr<ProfileStore> OpenPrivate(const std::string& path) override;
     ProfileStore& WinIni() override { return winIni_; }
+    std::string ReadWholeText(const std::string& path) override;
 
 private:
     WinIniProfile winIni_;

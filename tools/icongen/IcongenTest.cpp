@@ -25,7 +25,8 @@ TEST(Icongen, RegeneratesTheCommittedFiles) {
     struct File {
         const char* name;
         int type;  // 1 icon, 2 cursor
-    } const files[] = {{"qor.ico", 1}, {"tray.ico", 1}, {"normal.cur", 2}, {"pressed.cur", 2}, {"move.cur", 2}};
+    } const files[] = {{"qor.ico", 1}, {"tray.ico", 1}, {"normal.cur", 2}, {"pressed.cur", 2}, {"move.cur", 2},
+                         {"tvchannel.ico", 1}, {"fmstation.ico", 1}};
     for (const File& f : files) {
         const std::string made = Bytes(out / f.name);
         EXPECT_EQ(made, Bytes(fs::path(QOR_RES_DIR) / f.name)) << f.name;

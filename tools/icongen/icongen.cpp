@@ -3,7 +3,8 @@
 //
 //   icongen OUTDIR
 //
-// qor.ico (program, 107), tray.ico (tray, 108), normal.cur (132),
+// qor.ico (program, 107), tray.ico (tray, 108), tvchannel.ico and
+// fmstation.ico (the channel list's items, 1324 and 1325), normal.cur (132),
 // pressed.cur (135), move.cur (136).  The output is the same byte for byte on
 // every run.
 #include <cstdint>
@@ -119,6 +120,32 @@ Image Television() {
     return i;
 }
 
+// The channel list's TV channel: a plain screen, bold enough to read at 16 x 16.
+Image ChannelScreen() {
+    Image i;
+    i.Fill(2, 6, 29, 26, kEdge);
+    i.Fill(4, 8, 27, 24, 0xFF4FA3E0);
+    i.Fill(10, 27, 21, 29, kEdge);
+    for (int k = 0; k < 5; ++k) {
+        i.Fill(9 + k, 1 + k, 10 + k, 1 + k, kEdge);
+        i.Fill(21 - k, 1 + k, 22 - k, 1 + k, kEdge);
+    }
+    return i;
+}
+
+// The channel list's FM station: a radio with a dial and a speaker.
+Image Radio() {
+    Image i;
+    i.Fill(23, 2, 24, 9, kEdge);
+    i.Fill(2, 9, 29, 28, kEdge);
+    i.Fill(4, 11, 27, 26, kBody);
+    i.Fill(6, 13, 25, 17, kLcd);
+    i.Fill(14, 13, 15, 17, kRed);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c) i.Fill(6 + c * 4, 19 + r * 2, 7 + c * 4, 19 + r * 2, kBlack);
+    return i;
+}
+
 // Arrow pointer, outlined.
 Image Arrow() {
     Image i;
@@ -173,7 +200,9 @@ int main(int argc, char** argv) {
                     Write(dir + "/tray.ico", IconFile(Television(), false, 0, 0)) &&
                     Write(dir + "/normal.cur", IconFile(Arrow(), true, 0, 0)) &&
                     Write(dir + "/pressed.cur", IconFile(Hand(), true, 9, 2)) &&
-                    Write(dir + "/move.cur", IconFile(Move(), true, 15, 15));
+                    Write(dir + "/move.cur", IconFile(Move(), true, 15, 15)) &&
+                    Write(dir + "/tvchannel.ico", IconFile(ChannelScreen(), false, 0, 0)) &&
+                    Write(dir + "/fmstation.ico", IconFile(Radio(), false, 0, 0));
     if (!ok) std::fprintf(stderr, "icongen: cannot write into %s\n", dir.c_str());
     return ok ? 0 : 1;
 }

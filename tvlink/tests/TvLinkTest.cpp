@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/WinConst.h"
+#include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeFiles.h"
 #include "platform/fake/FakeProcesses.h"
 #include "platform/fake/FakeProfile.h"
@@ -17,10 +18,11 @@ class TvLinkTest : public testing::Test {
 protected:
     platform::fake::FakeWindows windows;
     platform::fake::FakeProcesses processes;
+    platform::fake::FakeClock clock;
     platform::fake::FakeFiles files;
     platform::fake::MemoryProfile winIni;
     std::uintptr_t last = 0;
-    tvlink::TvLink tv{windows, processes, winIni, files, last};
+    tvlink::TvLink tv{windows, processes, clock, winIni, files, last};
 };
 
 TEST_F(TvLinkTest, StartsTheProgramFromTheInstallationDirectoryQuoted) {
@@ -74,3 +76,19 @@ TEST_F(TvLinkTest, LooksTheWindowUpForEveryCommand) {
 }
 
 }  // namespace
+
+// A program started moments ago may still be coming up; once its window is
+// there, or the wait is over, nothing is pending any more.
+TEST_F(TvLinkTest, AStartIsPendingUntilTheWindowAppearsOrTheWaitIsOver) {
+    EXPECT_FALSE(tv.StartPending()) << "nothing started";
+    tv.Start(0);
+    EXPECT_TRUE(tv.StartPending());
+    clock.Advance(tvlink::kTvStartWaitMs - 1);
+    EXPECT_TRUE(tv.StartPending());
+    clock.Advance(1);
+    EXPECT_FALSE(tv.StartPending()) << "the wait is over";
+
+    tv.Start(0);
+    windows.Add("Kestrova Zunto", "Tv");
+    EXPECT_FALSE(tv.StartPending()) << "the window is there";
+}

@@ -1,0 +1,316 @@
+// Scanning as the panel runs it: the scan command in each mode with OK and
+// with Cancel, the flags, what goes to the TV window and the settings file,
+// the progress and end notifications, and the scan state dialog.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "channels/Scanning.h"
+#include "channels/TableFreqLibrary.h"
+#include "common/Ids.h"
+#include "platform/WinConst.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDialogView.h"
+#include "platform/fake/FakeFiles.h"
+#include "platform/fake/FakeProcesses.h"
+#include "platform/fake/FakeProfile.h"
+#include "platform/fake/FakeTimers.h"
+#include "platform/fake/FakeWindows.h"
+
+namespace {
+
+using platform::WindowId;
+namespace win = platform::win;
+namespace sd = channels::scan_dialog;
+
+class Views final : public channels::ChannelDisplay,
+                    public channels::ChannelListView,
+                    public channels::ChannelListPanel,
+                    public channels::ScanUi {
+public:
+    bool answer = true;
+    std::vector<std::string> asked;  // "caption|text"
+    std::vector<std::string> drawn;
+    int fills = 0;
+
+    void DrawChannelNumber(int channel) override { drawn.push_back("CH " + std::to_string(channel)); }
+    void DrawFmFrequency(int frequency, int places) override { drawn.push_back("FM " + std::to_string(frequency)); }
+    bool Exists() override { return true; }
+    void Create() override {}
+    void Show(bool) override {}
+    void Destroy() override {}
+    void Fill(int, const std::vector<std::string>&) override { ++fills; }
+    void ChannelListOpenChanged(bool) override {}
+    const skin::TextStore& Texts() override { return texts; }
+    bool Confirm(const std::string& text, const std::string& caption) override {
+        asked.push_back(caption + "|" + text);
+        return answer;
+    }
+    skin::TextStore texts;
+};
+
+// Runs the scan state dialog on an in-memory view; the script plays the
+// user and the TV window while it is open.
+class Dialogs final : public platform::DialogHost {
+public:
+    std::function<void(platform::DialogLogic&, platform::fake::FakeDialogView&)> script;
+    int runs = 0;
+    std::function<void()> whileOpen;
+
+    int RunModal(platform::DialogLogic& logic, WindowId) override {
+        ++runs;
+        if (whileOpen) whileOpen();
+        platform::fake::FakeDialogView view;
+        logic.OnInit(view);
+        if (script) script(logic, view);
+        return view.Closed().value_or(-1);
+    }
+    WindowId OpenModeless(platform::DialogLogic&, WindowId) override { return 0; }
+    int RunSheet(const platform::SheetSpec&, std::span<platform::DialogLogic* const>, WindowId) override { return 0; }
+};
+
+class ScanningTest : public testing::Test {
+protected:
+    ScanningTest() {
+        panel = windows.Add("Kestrova Glimvale", "Panel");
+        tvWindow = windows.Add("Kestrova Zunto", "Tv");
+    }
+
+    std::vector<platform::fake::LoggedCommand> ToTv() { return windows.CommandsTo(tvWindow); }
+    bool TvGot(std::uint16_t id, std::intptr_t value) {
+        for (const auto& c : ToTv()) {
+            if (c.id == id && c.lParam == value) return true;
+        }
+        return false;
+    }
+    std::string Setting(const char* section, const char* key) { return settings.ReadText(section, key, "<none>", 100); }
+
+    platform::fake::FakeClock clock;
+    platform::fake::FakeWindows windows;
+    platform::fake::FakeTimers timers{clock};
+    platform::fake::FakeProcesses processes;
+    platform::fake::FakeFiles files;
+    platform::fake::MemoryProfile settings;
+    platform::fake::MemoryProfile winIni;
+    core::PanelSession s;
+    WindowId panel = 0;
+    WindowId tvWindow = 0;
+    WindowId tvPage = 0;
+    channels::FreqLibrary* library = nullptr;
+    Views views;
+    Dialogs dialogs;
+    tvlink::TvLink tv{windows, processes, clock, winIni, files, s.TvWindow};
+    channels::Channels channelFeatures{{s, settings, tv, windows, timers, panel, library, views, views, views}};
+    channels::Scanning scanning{{s, settings, tv, windows, panel, tvPage, views, views, dialogs, channelFeatures}};
+};
+
+// Each band's scan: the flag, the list mark or cleared list, the TV
+// command, and the texts of the start and stop confirmations.
+TEST_F(ScanningTest, AutoScanStartsAndStopsWithConfirmation) {
+    struct Case {
+        const char* band;
+        int fm, air;
+        std::int32_t core::PanelSession::*flag;
+        std::uint16_t tvCommand;
+        const char* startText;
+        const char* stopText;
+    } cases[] = {
+        {"air", 0, 1, &core::PanelSession::AirScanning, ids::tv::kAirScan,
+         "AutoScan|AutoScan Air will start now.It will take few minutes.PLEASE wait...",
+         "Stop AutoScan|Are you sure to Stop AutoScan Air?"},
+        {"cable", 0, 0, &core::PanelSession::CableScanning, ids::tv::kCableScan,
+         "AutoScan|AutoScan Cable will start now.It will take few minutes.PLEASE wait...",
+         "Stop AutoScan|Are you sure to Stop AutoScan Cable?"},
+        {"fm", 1, 0, &core::PanelSession::FmScanning, ids::tv::kFmScan,
+         "AutoScan|AutoScan FM will start now.It will take few minutes.PLEASE wait...",
+         "Stop AutoScan|Are you sure to Stop AutoScan FM?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band);
+        settings.SetText("[CHANNELLISTFM]\r\nFM=2\r\n1=875\r\n2=1015\r\n[vemla]\r\nUseFullScan=TRUE\r\n");
+        windows.ClearLog();
+        views.asked.clear();
+        s = {};
+        s.FmMode = c.fm;
+        s.AirMode = c.air;
+
+        // Cancel: nothing changes, the wait is over.
+        views.answer = false;
+        scanning.ScanCommand();
+        EXPECT_EQ(s.*c.flag, 0);
+        EXPECT_EQ(s.AwaitingTv, 0);
+        EXPECT_TRUE(ToTv().empty());
+        EXPECT_EQ(Setting("CHANNELLISTFM", "FM"), "2");
+
+        // OK: the scan runs in the TV window; the panel waits for its end.
+        views.answer = true;
+        scanning.ScanCommand();
+        EXPECT_EQ(s.*c.flag, 1);
+        EXPECT_EQ(s.AwaitingTv, 1);
+        EXPECT_TRUE(TvGot(c.tvCommand, 1));
+        if (c.fm) {
+            EXPECT_EQ(Setting("CHANNELLISTFM", "FM"), "<none>") << "the FM list is cleared";
+        } else {
+            EXPECT_EQ(Setting(c.air ? "CHANNELLISTAIR" : "CHANNELLIST", "ALREADYSCAN"), "TRUE");
+        }
+
+        // Stop: confirmed, the flag goes, the wait stays until the scan ends.
+        scanning.ScanCommand();
+        EXPECT_EQ(s.*c.flag, 0);
+        EXPECT_EQ(s.AwaitingTv, 1);
+        EXPECT_TRUE(TvGot(c.tvCommand, 0));
+        EXPECT_EQ(views.asked, (std::vector<std::string>{c.startText, c.startText, c.stopText}));
+    }
+}
+
+TEST_F(ScanningTest, TheTvPageReloadsItsListOnACancelledStartAndOnAStop) {
+    tvPage = windows.Add("#32770", "TV");
+    s.AirMode = 1;
+    views.answer = false;
+    scanning.ScanCommand();
+    ASSERT_EQ(windows.CommandsTo(tvPage).size(), 1u);
+    EXPECT_EQ(windows.CommandsTo(tvPage)[0].id, ids::scan::kReloadTvPageList);
+    EXPECT_EQ(Setting("CHANNELLISTAIR", "ALREADYSCAN"), "<none>") << "a cancelled start marks nothing";
+
+    views.answer = true;
+    scanning.ScanCommand();  // start
+    scanning.ScanCommand();  // stop
+    EXPECT_EQ(windows.CommandsTo(tvPage).size(), 2u);
+}
+
+TEST_F(ScanningTest, IgnoredInStandbyAndOnVideoInputs) {
+    for (int which = 0; which < 2; ++which) {
+        s = {};
+        (which == 0 ? s.Standby : s.VideoInMode) = 1;
+        scanning.ScanCommand();
+        EXPECT_TRUE(views.asked.empty());
+        EXPECT_TRUE(ToTv().empty());
+    }
+}
+
+// Without a TV window no scan can run, and none can end: the panel must not
+// start waiting for one.
+TEST_F(ScanningTest, NoAutoScanStartsWithoutATvWindow) {
+    windows.Remove(tvWindow);
+    s.AirMode = 1;
+    scanning.ScanCommand();
+    EXPECT_EQ(s.AirScanning, 0);
+    EXPECT_EQ(s.AwaitingTv, 0);
+    EXPECT_TRUE(views.asked.empty());
+}
+
+TEST_F(ScanningTest, FullyScanRunsTheScanStateDialogOverANewList) {
+    settings.SetText(
+        "[vemla]\r\nUseFullScan=TRUE\r\n[FREQCHLIST]\r\nALLCH=2\r\n1=55250000\r\n2=62250000\r\nCHANNELNOW=2\r\n"
+        "SCANDONE=TRUE\r\n[FREQCHLISTNAME]\r\n1=News\r\n");
+    const WindowId sheet = windows.Add("#32770", "Settings");
+
+    views.answer = false;
+    scanning.ScanCommand();
+    EXPECT_EQ(dialogs.runs, 0);
+    EXPECT_EQ(Setting("FREQCHLIST", "ALLCH"), "2") << "Cancel keeps the old list";
+    EXPECT_EQ(views.asked,
+              std::vector<std::string>{"FullyScan|FullyScan will start now.It will take few minutes.PLEASE wait..."});
+
+    views.answer = true;
+    dialogs.whileOpen = [&] {
+        EXPECT_EQ(s.FullScanOpen, 1);
+        EXPECT_EQ(Setting("FREQCHLIST", "ALLCH"), "<none>") << "the old list goes before the dialog opens";
+        EXPECT_EQ(Setting("FREQCHLISTNAME", "1"), "<none>");
+    };
+    dialogs.script = [&](platform::DialogLogic& dialog, platform::fake::FakeDialogView& view) {
+        dialog.OnCommand(view, sd::kStartScan, 0, 0);
+        // The TV window scans and writes the list.
+        settings.WriteText("FREQCHLIST", "ALLCH", "1");
+        settings.WriteText("FREQCHLIST", "1", "48250000");
+        dialog.OnCommand(view, ids::scan::kFrequencyNow, 0, 4825);
+        dialog.OnCommand(view, ids::scan::kFound, 0, 1);
+        dialog.OnCommand(view, sd::kStopScan, 0, 0);
+    };
+    scanning.ScanCommand();
+    EXPECT_EQ(dialogs.runs, 1);
+    EXPECT_EQ(s.FullScanOpen, 0);
+    EXPECT_EQ(Setting("FREQCHLIST", "SCANDONE"), "TRUE");
+    EXPECT_TRUE(TvGot(ids::tv::kFullScan, 1));
+    EXPECT_TRUE(TvGot(ids::tv::kFullScan, 0));
+    ASSERT_EQ(windows.CommandsTo(sheet).size(), 1u);
+    EXPECT_EQ(windows.CommandsTo(sheet)[0].id, ids::scan::kReloadFullScanList);
+    ASSERT_EQ(windows.CommandsTo(panel).size(), 1u);
+    EXPECT_EQ(windows.CommandsTo(panel)[0].id, ids::cmd::kRefreshChannelList);
+}
+
+TEST_F(ScanningTest, FmModeScansFmEvenWithTheFullyScanListInUse) {
+    settings.SetText("[vemla]\r\nUseFullScan=TRUE\r\n");
+    s.FmMode = 1;
+    scanning.ScanCommand();
+    EXPECT_EQ(dialogs.runs, 0);
+    EXPECT_EQ(s.FmScanning, 1);
+    EXPECT_TRUE(TvGot(ids::tv::kFmScan, 1));
+}
+
+TEST_F(ScanningTest, TheScanStateDialogShowsWhatTheTvWindowReports) {
+    const skin::TextStore texts;
+    channels::ScanStateDialog dialog(s, tv, windows, panel, texts);
+    platform::fake::FakeDialogView view;
+    dialog.OnInit(view);
+    EXPECT_EQ(view.Caption(), "Fully Scan State");
+    EXPECT_EQ(view.At(sd::kNote).text, "Fully Scan will take about 15 min...");
+    EXPECT_EQ(view.At(sd::kFrequencyLabel).text, "Frequency now:");
+    EXPECT_EQ(view.At(sd::kStateLabel).text, "State:");
+    EXPECT_EQ(view.At(sd::kStartScan).text, "Start Scan");
+    EXPECT_EQ(view.At(sd::kStopScan).text, "Stop Scan");
+    EXPECT_EQ(view.At(sd::kFrequency).text, "0");
+    EXPECT_EQ(view.At(sd::kState).text, "NOT FOUND");
+    EXPECT_TRUE(view.At(sd::kStartScan).enabled);
+    EXPECT_FALSE(view.At(sd::kStopScan).enabled);
+
+    dialog.OnCommand(view, sd::kStartScan, 0, 0);
+    EXPECT_FALSE(view.At(sd::kStartScan).enabled);
+    EXPECT_TRUE(view.At(sd::kStopScan).enabled);
+
+    struct Report {
+        std::uint16_t id;
+        std::intptr_t value;
+        int field;
+        const char* shown;
+    } const reports[] = {
+        {ids::scan::kFrequencyNow, 5525, sd::kFrequency, "55250000"},
+        {ids::scan::kFound, 1, sd::kState, "FOUND"},
+        {ids::scan::kFrequencyNow, 86325, sd::kFrequency, "863250000"},
+        {ids::scan::kFound, 0, sd::kState, "NOT FOUND"},
+    };
+    for (const Report& r : reports) {
+        EXPECT_TRUE(dialog.OnCommand(view, r.id, 0, r.value));
+        EXPECT_EQ(view.At(r.field).text, r.shown);
+    }
+    EXPECT_FALSE(view.Closed().has_value()) << "only Stop Scan closes the dialog";
+
+    // Escape acts as Stop Scan.
+    s.FullScanOpen = 1;
+    EXPECT_FALSE(dialog.OnCancel(view));
+    EXPECT_EQ(view.Closed(), sd::kStopScan);
+    EXPECT_EQ(s.FullScanOpen, 0);
+    EXPECT_TRUE(TvGot(ids::tv::kFullScan, 0));
+}
+
+TEST_F(ScanningTest, ProgressAndEndNotifications) {
+    s.AirMode = 1;
+    s.AirScanning = 1;
+    s.AwaitingTv = 1;
+    s.ChannelListOpen = 1;
+    scanning.Progress(0x10000 | 21);  // only the low word counts
+    EXPECT_EQ(s.ChannelNow, 21);
+    s.FmMode = 1;
+    scanning.Progress(1015);
+    EXPECT_EQ(s.ChannelNow, 21) << "an FM frequency is no channel";
+    EXPECT_EQ(views.drawn, (std::vector<std::string>{"CH 21", "FM 1015"}));
+
+    scanning.Ended();
+    EXPECT_EQ(s.AirScanning, 0);
+    EXPECT_EQ(s.AwaitingTv, 0);
+    EXPECT_EQ(views.fills, 1) << "the open list window shows the new list";
+}
+
+}  // namespace
