@@ -28,6 +28,13 @@ inline constexpr char kNoName[] = "*-88*-";
 inline constexpr std::uint32_t kChannelStepDelayMs = 1;
 inline constexpr std::uint32_t kFmStepDelayMs = 400;
 inline constexpr std::uint32_t kNumberEntryWaitMs = 2000;
+// Bounds that keep a damaged settings file from making the list walks run
+// for ever: channel numbers of the air and cable lists, and the entries of
+// the fully scan and FM lists.
+inline constexpr int kHighestChannelNumber = 999;
+inline constexpr int kMaxListEntries = 9999;
+// The largest number a list item can start with.
+inline constexpr int kMaxItemNumber = 99999;
 
 // The LCD as the channel features draw on it (window and backing surface).
 class ChannelDisplay {
@@ -83,7 +90,7 @@ std::string FineTuneOffsetText(int position);
 // the fully scan list; empty with VideoInMode.
 std::vector<std::string> ChannelListItems(platform::ProfileStore& settings, const core::PanelSession& s);
 
-// The number before the first ':' of a list item.
+// The number before the first ':' of a list item (0 when there is none).
 int ItemNumber(const std::string& item);
 
 struct ChannelEnv {
@@ -141,6 +148,18 @@ public:
     FineTuningDisplay FineTuning();
 
 private:
+    void FmDigit(int digit);
+    // The number is complete: the wait ends and the commit runs right after
+    // the current message (the wait timer's expiry posted to the panel).
+    void CommitNow();
+    bool ListEditAllowed();
+    // After adding or removing: refill the list window, or open it.
+    void ShowEditedList();
+    void FillList();
+    // The LCD, with PanelSession::ChannelNow / FmFrequency kept in step.
+    void Draw(int channel);
+    void DrawFm(int frequency);
+
     ChannelEnv e_;
 };
 
