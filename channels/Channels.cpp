@@ -544,7 +544,12 @@ void Channels::RemoveCurrent() {
 // --- The channel list window -----------------------------------------------------------
 
 void Channels::FillList() {
-    e_.list.Fill(e_.s.FmMode ? kIconFmStation : kIconTvChannel, ChannelListItems(e_.settings, e_.s));
+    platform::ProfileStore* source = &e_.settings;
+    if (e_.settingsCopy != nullptr) {
+        e_.settingsCopy->Refresh();
+        source = e_.settingsCopy;
+    }
+    e_.list.Fill(e_.s.FmMode ? kIconFmStation : kIconTvChannel, ChannelListItems(*source, e_.s));
 }
 
 void Channels::ToggleList() {

@@ -15,6 +15,7 @@
 #include "platform/Profile.h"
 #include "platform/Timers.h"
 #include "platform/Windows.h"
+#include "platform/ini/SnapshotProfile.h"
 #include "tvlink/TvLink.h"
 
 namespace channels {
@@ -104,6 +105,10 @@ struct ChannelEnv {
     ChannelDisplay& display;
     ChannelListView& list;
     ChannelListPanel& listPanel;
+    // A copy of the settings file taken afresh for each fill of the list
+    // window: one read of the file instead of one per key (null: read the
+    // settings file key by key).
+    platform::ini::SnapshotProfile* settingsCopy = nullptr;
 };
 
 class Channels {

@@ -71,7 +71,7 @@ struct PanelContext {
           winIni(services.profiles.WinIni()),
           tv(services.windows, services.processes, services.clock, winIni, services.files, session.TvWindow),
           channels({session, settingsIni, tv, services.windows, services.timers, panel, library,
-                    services.channelDisplay, services.channelList, services.channelListPanel}),
+                    services.channelDisplay, services.channelList, services.channelListPanel, &settingsCopy}),
           scanning({session, settingsIni, tv, services.windows, panel, tvPage, services.scanUi,
                     services.channelDisplay, services.dialogs, channels}) {}
 

@@ -48,6 +48,7 @@ public:
     bool Exists() override { return exists; }
     void Create() override { exists = true, ++creates; }
     void Show(bool s) override { shown = s; }
+    void Destroy() override { exists = false; }
     void Fill(int i, const std::vector<std::string>& it) override { icon = i, items = it, ++fills; }
 };
 
@@ -136,7 +137,7 @@ protected:
     platform::fake::FakeProcesses processes;
     platform::fake::FakeFiles files;
     core::PanelSession s;
-    tvlink::TvLink tv{windows, processes, winIni, files, s.TvWindow};
+    tvlink::TvLink tv{windows, processes, clock, winIni, files, s.TvWindow};
     WindowId panel = 0, tvWindow = 0;
     channels::TableFreqLibrary table;
     channels::FreqLibrary* library = &table;

@@ -129,7 +129,7 @@ TEST_F(ScanningTest, AutoScanStartsAndStopsWithConfirmation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.band);
-        settings.SetText("[CHANNELLISTFM]\r\nFM=2\r\n1=875\r\n2=1015\r\n[vemla]\r\nUseFullScan=TRUE\r\n");
+        settings.SetText("[CHANNELLISTFM]\r\nFM=2\r\n1=875\r\n2=1015\r\n");
         windows.ClearLog();
         views.asked.clear();
         s = {};

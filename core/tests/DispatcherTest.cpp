@@ -313,13 +313,17 @@ TEST_F(Commands, TvWindowNotifications) {
     Command(42224, 22);
     EXPECT_EQ(Setting("TVTuner", "TVChannelAir"), "21");
 
+    const platform::WindowId tvPage = windows.Add("#32770", "TV");
+    ctx.tvPage = tvPage;
+    channelViews.Create();
     session.AirScanning = session.AwaitingTv = 1;
     session.ChannelListOpen = 1;
+    parts.Clear();
     Command(40111);
     EXPECT_EQ(session.AirScanning, 0);
     EXPECT_EQ(session.AwaitingTv, 0);
-    EXPECT_TRUE(parts.Called("ScanEndedForTvPage"));
-    EXPECT_TRUE(parts.Called("RefreshChannelList"));
+    EXPECT_TRUE(windows.Received(tvPage, ids::scan::kReloadTvPageList)) << "the TV page reloads its list";
+    EXPECT_TRUE(parts.CalledLike("FillChannelList(")) << "the open channel list shows the scan's result";
 
     Command(40110, 45);
     EXPECT_EQ(session.ChannelNow, 45);
@@ -384,23 +388,31 @@ TEST_F(Commands, ChannelKeysStartTheStepTimers) {
         int fm, videoIn;
         std::uint16_t command;
         std::uint32_t timer, period;
-        const char* step;
+        std::uint16_t tune;  // what the step sends the TV window
+        std::intptr_t value;
     } cases[] = {
-        {0, 0, 40008, ids::timer::kChannelUp, 1, "ChannelStep(1)"},
-        {0, 0, 40007, ids::timer::kChannelDown, 1, "ChannelStep(0)"},
-        {1, 0, 40008, ids::timer::kFmUp, 400, "FmStep(1)"},
-        {1, 0, 40007, ids::timer::kFmDown, 400, "FmStep(0)"},
+        {0, 0, 40008, ids::timer::kChannelUp, 1, ids::tv::kTuneChannel, 6},
+        {0, 0, 40007, ids::timer::kChannelDown, 1, ids::tv::kTuneChannel, 4},
+        {1, 0, 40008, ids::timer::kFmUp, 400, ids::tv::kTuneFm, 1016},
+        {1, 0, 40007, ids::timer::kFmDown, 400, ids::tv::kTuneFm, 1014},
     };
+    const platform::WindowId tv = AddTv();
+    Settings().SetText("[ZUNTO]\r\nMin=1\r\nMax=9\r\n[CHANNELLIST]\r\n4=TRUE\r\n6=TRUE\r\n");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(c.command);
+        Settings().WriteText("TVTuner", "TVChannelCable", "5");
+        Settings().WriteText("TVTuner", "FMChannel", "1015");
         session.FmMode = c.fm;
         session.FmDigitStep = 2;
-        parts.Clear();
+        windows.ClearLog();
         Command(c.command);
         EXPECT_EQ(session.FmDigitStep, 0);
         EXPECT_EQ(timers.Period(panel, c.timer), c.period);
+        EXPECT_TRUE(windows.CommandsTo(tv).empty()) << "the step waits for its timer";
         Advance(c.period);
-        EXPECT_EQ(parts.calls, std::vector<std::string>{c.step});
+        ASSERT_FALSE(windows.CommandsTo(tv).empty());
+        EXPECT_EQ(windows.CommandsTo(tv).front().id, c.tune);
+        EXPECT_EQ(windows.CommandsTo(tv).front().lParam, c.value);
         EXPECT_FALSE(timers.Running(panel, c.timer));  // one step per key
     }
     session.FmMode = 0;

@@ -179,6 +179,7 @@ TEST_F(PanelEventsTest, AClickSendsTheButtonsCommandOnRelease) {
 // --- Auto-repeat ------------------------------------------------------------------------
 
 TEST_F(PanelEventsTest, ChannelUpHeldForOneSecondRepeatsAfter600MsThenEvery150AndOnceMoreOnRelease) {
+    const WindowId tv = AddTv();
     PointAt(kChUpRect);
     events.ButtonDown(CenterX(kChUpRect), CenterY(kChUpRect));
     Advance(1000);
@@ -190,7 +191,9 @@ TEST_F(PanelEventsTest, ChannelUpHeldForOneSecondRepeatsAfter600MsThenEvery150An
     // Released, it repeats no more, though the pointer stays on the button.
     Advance(2000);
     EXPECT_EQ(TimesOf(40008).size(), 4u);
-    EXPECT_EQ(parts.Count("ChannelStep(1)"), 4);
+    std::size_t steps = 0;  // each command makes one channel step
+    for (const auto& c : windows.CommandsTo(tv)) steps += c.id == ids::tv::kTuneChannel;
+    EXPECT_EQ(steps, 4u);
     EXPECT_FALSE(timers.Running(panel, ids::timer::kButtonRepeat));
 }
 

@@ -10,6 +10,10 @@ bool RecordingParts::Called(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
+bool RecordingParts::CalledLike(const std::string& prefix) const {
+    return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+}
+
 int RecordingParts::Count(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }

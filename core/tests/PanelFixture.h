@@ -42,6 +42,7 @@ public:
     core::PanelContext* bound = nullptr;
 
     bool Called(const std::string& call) const;
+    bool CalledLike(const std::string& prefix) const;  // a call that starts so
     int Count(const std::string& call) const;
     void Clear() { calls.clear(); }
 

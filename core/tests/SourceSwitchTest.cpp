@@ -172,12 +172,14 @@ TEST_F(SourceSwitch, FirstScanAfterStartingTheTvWindow) {
         put("FREQCHLIST", "SCANDONE", c.scanDone);
         session.AwaitingTv = 0;
         parts.Clear();
+        channelViews.confirmations.clear();
         const auto sleptBefore = clock.SleptMs();
 
         Command(c.command);
 
         EXPECT_EQ(clock.SleptMs() - sleptBefore, c.scan ? 6000u : 0u);
-        EXPECT_EQ(parts.Called("ScanCommand(0)"), c.scan);
+        // The scan command asks the user first.
+        EXPECT_EQ(channelViews.confirmations.size(), c.scan ? 1u : 0u);
         // The indicator and the tooltips come either way.
         EXPECT_EQ(parts.Count("RecreateTooltips"), 1);
         EXPECT_EQ(parts.Count("DrawSourceIndicator(" + std::to_string(c.command == 40010 ? 1 : c.command == 40012 ? 4 : 3) + ")"), 1);
@@ -189,11 +191,11 @@ TEST_F(SourceSwitch, FmWithoutStationsScansOnEverySwitch) {
     Settings().DeleteKey("CHANNELLISTFM", "FM");
     Command(40039);
     EXPECT_EQ(clock.SleptMs(), 6000u);
-    EXPECT_EQ(parts.Count("ScanCommand(0)"), 1);
+    EXPECT_EQ(channelViews.confirmations.size(), 1u);
     // Even while the first switch still awaits its acknowledgement.
     Command(40039);
     EXPECT_EQ(clock.SleptMs(), 12000u);
-    EXPECT_EQ(parts.Count("ScanCommand(0)"), 2);
+    EXPECT_EQ(channelViews.confirmations.size(), 2u);
 }
 
 TEST_F(SourceSwitch, FmIsRefusedWithoutFmOrWhileScanning) {
@@ -230,7 +232,8 @@ TEST_F(SourceSwitch, VideoInputClosesTheChannelListAndKeyICycles) {
     AddTv();
     session.ChannelListOpen = 1;
     Command(40010);
-    EXPECT_TRUE(parts.Called("ToggleChannelList"));
+    EXPECT_TRUE(parts.Called("ChannelListOpenChanged(0)"));
+    EXPECT_EQ(session.ChannelListOpen, 0);
     EXPECT_EQ(windows.CommandsTo(panel).back(), (LoggedCommand{40316, 0, false}));
 
     struct Step {
