@@ -138,6 +138,23 @@ TEST_F(SourceSwitch, AwaitingTvWithoutTvWindowIsCleared) {
     EXPECT_EQ(session.AwaitingTv, 0);
 }
 
+// A second click while the program started last is still coming up must not
+// start a second copy; once it has had its time and shown no window, the
+// panel starts it again.
+TEST_F(SourceSwitch, ATvWindowStillStartingIsNotStartedTwice) {
+    Command(40034);  // starts the program, whose window does not appear (yet)
+    ASSERT_EQ(processes.Runs().size(), 1u);
+    ASSERT_EQ(session.AwaitingTv, 1);
+    clock.Advance(2000);
+    Command(40012);
+    EXPECT_EQ(processes.Runs().size(), 1u) << "no second copy";
+    EXPECT_EQ(Setting("ZuntoCrossbar", "InputSource"), "3");
+    clock.Advance(tvlink::kTvStartWaitMs);
+    Command(40012);
+    EXPECT_EQ(processes.Runs().size(), 2u) << "the first one never came";
+    EXPECT_EQ(Setting("ZuntoCrossbar", "InputSource"), "4");
+}
+
 TEST_F(SourceSwitch, FirstScanAfterStartingTheTvWindow) {
     struct Case {
         const char* name;

@@ -5,6 +5,7 @@
 // Results go to standard output, one per line, in binary mode.
 // Exit 0 on success, 1 on failure or time-out, 2 on a usage error.
 #include <windows.h>
+#include <commctrl.h>
 // The portable interfaces have methods of these names; <windows.h> makes them macros.
 #undef CreateDirectory
 #undef SetCurrentDirectory
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Ids.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32Mixer.h"
 #include "platform/win32/Win32Platform.h"
@@ -231,6 +233,216 @@ int Listen(const Args& a) {
         ::TranslateMessage(&m);
         ::DispatchMessageA(&m);
     }
+    return kOk;
+}
+
+// ---- list windows ----------------------------------------------------------
+
+// The list view (SysListView32) that the window (CLASS, TITLE) owns.
+HWND OwnedListView(HWND owner) {
+    struct Search {
+        HWND owner;
+        HWND found;
+    } search{owner, nullptr};
+    ::EnumWindows(
+        [](HWND w, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lp);
+            char cls[64] = {};
+            ::GetClassNameA(w, cls, sizeof cls);
+            if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0) {
+                s->found = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Memory in another process, for the list view messages that carry pointers.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, std::size_t size) : size_(size) {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(window, &pid);
+        process_ = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+        if (process_ != nullptr) {
+            at_ = ::VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        }
+    }
+    ~RemoteBuffer() {
+        if (at_ != nullptr) ::VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+        if (process_ != nullptr) ::CloseHandle(process_);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    bool Ok() const { return at_ != nullptr; }
+    char* At() const { return static_cast<char*>(at_); }
+    bool Write(std::size_t offset, const void* data, std::size_t n) {
+        return offset + n <= size_ && ::WriteProcessMemory(process_, At() + offset, data, n, nullptr);
+    }
+    bool Read(std::size_t offset, void* data, std::size_t n) {
+        return offset + n <= size_ && ::ReadProcessMemory(process_, At() + offset, data, n, nullptr);
+    }
+
+private:
+    std::size_t size_;
+    HANDLE process_ = nullptr;
+    void* at_ = nullptr;
+};
+
+// "shown 0|1", then the text of every item, one a line.
+int OwnedList(const Args& a) {
+    const HWND owner = FindTarget(a);
+    if (owner == nullptr) return kFailed;
+    const HWND list = OwnedListView(owner);
+    if (list == nullptr) return kFailed;
+    Print(std::string("shown ") + (::IsWindowVisible(list) ? "1" : "0"));
+    const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    constexpr std::size_t kText = 260;
+    RemoteBuffer remote(list, sizeof(LVITEMA) + kText);
+    if (!remote.Ok()) return kFailed;
+    for (int i = 0; i < count; ++i) {
+        LVITEMA item{};
+        item.iSubItem = 0;
+        item.cchTextMax = kText;
+        item.pszText = remote.At() + sizeof(LVITEMA);
+        char text[kText] = {};
+        if (!remote.Write(0, &item, sizeof item) || !remote.Write(sizeof item, text, 1)) return kFailed;
+        ::SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote.At()));
+        if (!remote.Read(sizeof item, text, kText - 1)) return kFailed;
+        Print(text);
+    }
+    return kOk;
+}
+
+// Selects and focuses item INDEX of that list and presses Return in it, as
+// a user who picked the item with the keyboard would.
+int ActivateOwnedListItem(const Args& a) {
+    long long index = 0;
+    if (!ParseNumber(a[2], index) || index < 0) return Usage("bad item index");
+    const HWND owner = FindTarget(a);
+    if (owner == nullptr) return kFailed;
+    const HWND list = OwnedListView(owner);
+    if (list == nullptr) return kFailed;
+    RemoteBuffer remote(list, sizeof(LVITEMA));
+    if (!remote.Ok()) return kFailed;
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    if (!remote.Write(0, &item, sizeof item)) return kFailed;
+    ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.At()));
+    ::SendMessageA(list, WM_KEYDOWN, VK_RETURN, 1);
+    ::SendMessageA(list, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001u));
+    return kOk;
+}
+
+// ---- timings (benchmarks) --------------------------------------------------
+
+double MicrosecondsSince(const LARGE_INTEGER& start) {
+    LARGE_INTEGER now, frequency;
+    ::QueryPerformanceCounter(&now);
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart - start.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
+}
+
+// Sends WM_COMMAND ID to the window and prints how long the handler took, in
+// microseconds (the send returns when the command has been handled).
+int TimeCommand(const Args& a) {
+    long long id = 0, lParam = 0;
+    if (!ParseNumber(a[2], id) || !ParseNumber(a[3], lParam)) return Usage("bad command numbers");
+    const HWND w = FindTarget(a);
+    if (w == nullptr) return kFailed;
+    LARGE_INTEGER start;
+    ::QueryPerformanceCounter(&start);
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutA(w, WM_COMMAND, static_cast<WPARAM>(id), static_cast<LPARAM>(lParam), SMTO_NORMAL,
+                               kSendTimeoutMs, &result)) {
+        return kFailed;
+    }
+    Print(std::to_string(static_cast<long long>(MicrosecondsSince(start))));
+    return kOk;
+}
+
+// The least a program can do to show a filled channel list: a popup list
+// view in small-icon view with a one-icon image list, N items inserted.
+// Prints the microseconds from creating the window to the last item.
+int ListViewFloor(const Args& a) {
+    long long n = 0;
+    if (!ParseNumber(a[0], n) || n < 0) return Usage("bad item count");
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    LARGE_INTEGER start;
+    ::QueryPerformanceCounter(&start);
+    const HWND list = ::CreateWindowExA(0, WC_LISTVIEWA, "", WS_POPUP | WS_BORDER | LVS_SMALLICON | LVS_SHAREIMAGELISTS,
+                                        10, 10, 90, 110, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    if (list == nullptr) return kFailed;
+    HIMAGELIST images = ::ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 1);
+    ::ImageList_AddIcon(images, ::LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION)));
+    ::SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+    ::ShowWindow(list, SW_SHOWNOACTIVATE);
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    for (long long i = 0; i < n; ++i) {
+        std::string text = std::to_string(i + 1) + ":.......";
+        item.iItem = static_cast<int>(i);
+        item.pszText = text.data();
+        ::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    ::UpdateWindow(list);
+    Print(std::to_string(static_cast<long long>(MicrosecondsSince(start))));
+    ::DestroyWindow(list);
+    ::ImageList_Destroy(images);
+    return kOk;
+}
+
+// Plays the TV window ("Kestrova Zunto", "Tv") for ROUNDS channel steps:
+// posts the step command to the panel and waits for the tune command (8000,
+// or the list index with the fully scan list) to arrive; prints each round's
+// microseconds.
+struct StepBench {
+    bool tuned = false;
+};
+LRESULT CALLBACK StepBenchProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_COMMAND && (LOWORD(wp) == ids::tv::kTuneChannel || LOWORD(wp) == ids::tv::kTuneListIndex)) {
+        reinterpret_cast<StepBench*>(::GetWindowLongPtrA(w, GWLP_USERDATA))->tuned = true;
+        return 0;
+    }
+    return ::DefWindowProcA(w, msg, wp, lp);
+}
+
+int ChannelStepBench(const Args& a) {
+    long long rounds = 0, command = 0;
+    if (!ParseNumber(a[2], command) || !ParseNumber(a[3], rounds) || rounds <= 0) return Usage("bad numbers");
+    const HWND panel = FindTarget(a);
+    if (panel == nullptr) return kFailed;
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = StepBenchProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "Kestrova Zunto";
+    if (!::RegisterClassA(&wc)) return kFailed;
+    const HWND tv = ::CreateWindowExA(0, wc.lpszClassName, "Tv", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                      nullptr, wc.hInstance, nullptr);
+    if (tv == nullptr) return kFailed;
+    StepBench bench;
+    ::SetWindowLongPtrA(tv, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&bench));
+    for (long long r = 0; r < rounds; ++r) {
+        bench.tuned = false;
+        LARGE_INTEGER start;
+        ::QueryPerformanceCounter(&start);
+        ::PostMessageA(panel, WM_COMMAND, static_cast<WPARAM>(command), 0);
+        const DWORD began = ::GetTickCount();
+        MSG m;
+        while (!bench.tuned && ::GetTickCount() - began < kSendTimeoutMs) {
+            if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT) == WAIT_OBJECT_0) {
+                while (::PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&m);
+            }
+        }
+        if (!bench.tuned) return kFailed;
+        Print(std::to_string(static_cast<long long>(MicrosecondsSince(start))));
+    }
+    ::DestroyWindow(tv);
     return kOk;
 }
 
@@ -617,6 +829,11 @@ const Subcommand kSubcommands[] = {
     {"show", 3, "CLASS TITLE SHOWCMD", Show},
     {"set-topmost", 3, "CLASS TITLE 0|1", SetTopmost},
     {"listen", 3, "CLASS TITLE MS", Listen},
+    {"owned-list", 2, "CLASS TITLE", OwnedList},
+    {"owned-list-activate", 3, "CLASS TITLE INDEX", ActivateOwnedListItem},
+    {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
+    {"listview-floor", 1, "ITEMS", ListViewFloor},
+    {"step-bench", 4, "CLASS TITLE COMMAND ROUNDS", ChannelStepBench},
     {"profile-get", 4, "FILE SECTION KEY DEFAULT", ProfileGet},
     {"winini-get", 3, "SECTION KEY DEFAULT", WinIniGet},
     {"winini-set", 3, "SECTION KEY VALUE", WinIniSet},
