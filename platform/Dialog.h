@@ -19,7 +19,8 @@ namespace platform {
 class WizardSheet;
 
 // Notification codes a logic may see in OnNotify (the Win32 host passes the
-// system's codes through unchanged).
+// system's codes through unchanged).  `item` is the list-view item
+// concerned; for kColumnClick it is the column.
 namespace notify {
 inline constexpr int kItemActivate = -114;   // LVN_ITEMACTIVATE
 inline constexpr int kDoubleClick = -3;      // NM_DBLCLK
@@ -57,9 +58,17 @@ public:
     // plain sheet) or stopped being it.
     virtual void OnSetActive(DialogView& view, WizardSheet* sheet) {}
     virtual void OnKillActive(DialogView& view, WizardSheet* sheet) {}
-    // Escape or the close box: true lets the dialog end with IDCANCEL.  The
+    // Escape or the close box, and a sheet's Cancel button (asked of the
+    // current page): true lets the dialog or sheet end with IDCANCEL.  The
     // default ends it.
     virtual bool OnCancel(DialogView& view) { return true; }
+    // A timer the logic started through the view expired.
+    virtual void OnTimer(DialogView& view, int timerId) {}
+    // Wizard pages: Next was pressed.  0 goes to the next page, -1 keeps this
+    // one, another value is the template id of the page to go to.
+    virtual int OnWizardNext(DialogView& view, WizardSheet& sheet) { return 0; }
+    // Finish was pressed: true lets the sheet close.
+    virtual bool OnWizardFinish(DialogView& view, WizardSheet& sheet) { return true; }
 };
 
 // How a property sheet is shown.
@@ -67,6 +76,7 @@ struct SheetSpec {
     std::string caption;
     bool wizard = false;
     int startPage = 0;
+    bool centred = false;   // centred on the screen once it exists
 };
 
 class DialogHost {
@@ -76,7 +86,8 @@ public:
     virtual int RunModal(DialogLogic& logic, WindowId owner) = 0;
     // Opens it modelessly; the logic must outlive the window.  0 on failure.
     virtual WindowId OpenModeless(DialogLogic& logic, WindowId owner) = 0;
-    // Runs a property sheet of the pages, modally.
+    // Runs a property sheet of the pages, modally; > 0 when it ended with
+    // OK or Finish, 0 when cancelled, -1 when it could not be shown.
     virtual int RunSheet(const SheetSpec& spec, std::span<DialogLogic* const> pages, WindowId owner) = 0;
 };
 

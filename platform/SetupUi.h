@@ -57,6 +57,9 @@ public:
     virtual std::string ButtonText(int id) = 0;
     virtual void SetButtonText(int id, const std::string& text) = 0;
     virtual void ShowButton(int id, bool shown) = 0;
+    // Presses Finish once the current notification is over (PSM_PRESSBUTTON
+    // posted): the sheet closes as if the user had finished it.
+    virtual void PressFinish() = 0;
 };
 
 // A dialog with a drawn progress bar that runs long work on the user

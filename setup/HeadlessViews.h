@@ -16,6 +16,24 @@ namespace setup {
 
 class HeadlessDialog final : public platform::DialogView {
 public:
+    void SetCaption(const std::string& text) override { caption_ = text; }
+    std::string Caption() override { return caption_; }
+    platform::WindowId Window() override { return 0; }
+    void StartTimer(int, unsigned) override {}
+    void StopTimer(int) override {}
+    void Show(int, bool) override {}
+    bool IsShown(int) override { return false; }
+    void ListViewReset(int) override {}
+    void ListViewSetIcons(int, std::span<const int>) override {}
+    void ListViewAddColumn(int, const std::string&, int) override {}
+    int ListViewInsert(int, int, const std::string&, int) override { return -1; }
+    void ListViewSetItemText(int, int, int, const std::string&) override {}
+    std::string ListViewItemText(int, int, int) override { return {}; }
+    int ListViewCount(int) override { return 0; }
+    void ListViewSelect(int, int) override {}
+    int ListViewSelection(int) override { return -1; }
+    void ListViewSetMode(int, platform::ListViewMode) override {}
+    platform::ListViewMode ListViewGetMode(int) override { return platform::ListViewMode::Icon; }
     void SetText(int id, const std::string& text) override { texts_[id] = text; }
     std::string GetText(int id) override { return texts_[id]; }
     void Enable(int, bool) override {}
@@ -47,6 +65,7 @@ public:
     int Result() const { return result_; }
 
 private:
+    std::string caption_;
     std::map<int, std::string> texts_;
     std::map<int, bool> checks_;
     std::map<int, std::vector<std::string>> lists_;

@@ -47,7 +47,9 @@ public:
     std::string ButtonText(int id) override { return texts[id]; }
     void SetButtonText(int id, const std::string& t) override { texts[id] = t; }
     void ShowButton(int id, bool shown) override { hidden[id] = !shown; }
+    void PressFinish() override { ++finishPresses; }
     std::vector<unsigned> buttonSets;
+    int finishPresses = 0;
     std::map<int, std::string> texts{{kSheetBackButton, "< &Back"}, {kSheetNextButton, "&Next >"}, {kSheetCancelButton, "Cancel"}};
     std::map<int, bool> hidden;
 };

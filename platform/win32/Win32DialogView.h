@@ -1,9 +1,10 @@
 // A dialog's controls through the dialog manager: the view a dialog
 // procedure hands to the dialog's logic.  List operations work on list boxes
 // and combo boxes alike (the control's class decides the messages); slider
-// operations on trackbars.  A list or slider operation on a control of
-// another class, or on an id the dialog lacks, does nothing (reads give -1,
-// 0 or "").  Close ends a modal dialog with the result.
+// operations on trackbars; list-view operations on list views.  A list,
+// slider or list-view operation on a control of another class, or on an id
+// the dialog lacks, does nothing (reads give -1, 0 or "").  Close ends a
+// modal dialog with the result and destroys a modeless one.
 #pragma once
 
 #include <windows.h>
@@ -14,7 +15,15 @@ namespace platform::win32 {
 
 class Win32DialogView final : public DialogView {
 public:
-    explicit Win32DialogView(HWND dialog) : dialog_(dialog) {}
+    explicit Win32DialogView(HWND dialog, bool modeless = false) : dialog_(dialog), modeless_(modeless) {}
+
+    void SetCaption(const std::string& text) override;
+    std::string Caption() override;
+    WindowId Window() override { return reinterpret_cast<WindowId>(dialog_); }
+    void StartTimer(int timerId, unsigned periodMs) override;
+    void StopTimer(int timerId) override;
+    void Show(int id, bool shown) override;
+    bool IsShown(int id) override;   // its own visible style, whatever its parent's
 
     void SetText(int id, const std::string& text) override;
     std::string GetText(int id) override;
@@ -32,8 +41,22 @@ public:
     int SliderPos(int id) override;
     void Close(int result) override;
 
+    void ListViewReset(int id) override;
+    // The icons come from the dialog's module; the list view gets both sizes.
+    void ListViewSetIcons(int id, std::span<const int> iconIds) override;
+    void ListViewAddColumn(int id, const std::string& title, int width) override;
+    int ListViewInsert(int id, int index, const std::string& text, int image) override;   // image -1: none
+    void ListViewSetItemText(int id, int item, int column, const std::string& text) override;
+    std::string ListViewItemText(int id, int item, int column) override;
+    int ListViewCount(int id) override;
+    void ListViewSelect(int id, int item) override;
+    int ListViewSelection(int id) override;
+    void ListViewSetMode(int id, ListViewMode mode) override;
+    ListViewMode ListViewGetMode(int id) override;
+
 private:
     HWND dialog_;
+    bool modeless_;
 };
 
 }  // namespace platform::win32

@@ -102,6 +102,8 @@ void Win32WizardSheet::ShowButton(int id, bool shown) {
     if (HWND button = ::GetDlgItem(sheet_, id)) ::ShowWindow(button, shown ? SW_SHOW : SW_HIDE);
 }
 
+void Win32WizardSheet::PressFinish() { ::PostMessageA(sheet_, PSM_PRESSBUTTON, PSBTN_FINISH, 0); }
+
 void Win32ProgressView::InvalidateBar() { ::InvalidateRect(dialog_, &bar_, FALSE); }
 
 void Win32ProgressView::PumpMessages() { PumpPendingMessages(); }

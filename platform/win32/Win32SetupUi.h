@@ -59,6 +59,7 @@ public:
     std::string ButtonText(int id) override;
     void SetButtonText(int id, const std::string& text) override;
     void ShowButton(int id, bool shown) override;
+    void PressFinish() override;
 
 private:
     HWND sheet_;
