@@ -476,7 +476,7 @@ void Channels::ShowEditedList() {
     const core::PanelSession& s = e_.s;
     if (s.ListHidden) return;
     if (s.ChannelListOpen) {
-        FillList();
+        RefreshList();
     } else {
         e_.windows.Post(e_.panel, platform::win::kWmCommand,
                         platform::win::MakeCommandWParam(ids::cmd::kChannelList), 0);
