@@ -6,6 +6,7 @@
 #include "core/PanelContext.h"
 #include "core/PanelWindow.h"
 #include "core/Startup.h"
+#include "platform/win32/Win32DialogHost.h"
 #include "platform/win32/Win32DialogView.h"
 #include "qor/resource.h"
 
@@ -111,6 +112,7 @@ void Win32PanelHost::RegisterPanelHotkey() { RegisterHotKey(panel_, 0, MOD_CONTR
 int Win32PanelHost::RunMessageLoop() {
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (platform::win32::PreTranslateDialogMessage(msg)) continue;  // an open modeless dialog's
         if (accelerators_ != nullptr && TranslateAcceleratorA(msg.hwnd, accelerators_, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

@@ -72,8 +72,6 @@ std::unique_ptr<ProfileStore> Win32ProfileProvider::OpenPrivate(const std::strin
     return std::make_unique<PrivateProfile>(path);
 }
 
-}  // namespace platform::win32
-
 std::string Win32ProfileProvider::ReadWholeText(const std::string& path) {
     // Shared with writers: the other programs keep writing while we read.
     UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -85,3 +83,5 @@ std::string Win32ProfileProvider::ReadWholeText(const std::string& path) {
     while (ReadFile(file.get(), buf, sizeof buf, &n, nullptr) && n > 0) text.append(buf, n);
     return text;
 }
+
+}  // namespace platform::win32
