@@ -135,7 +135,11 @@ bool ChannelWindows::HandleNotify(const NMHDR& header, LRESULT& result) {
             if (events_ != nullptr) events_->ListKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
             return true;
         case LVN_ITEMACTIVATE: {
-            const int index = reinterpret_cast<const NMITEMACTIVATE&>(header).iItem;
+            // The item is the one selected: a double click selects it first,
+            // and Enter acts on the selection (not every list view fills in
+            // the item of a keyboard activation).
+            const int index = static_cast<int>(SendMessageA(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                                            MAKELPARAM(LVNI_SELECTED, 0)));
             if (index >= 0) ctx_->channels.ActivateItem(ItemText(index));
             return true;
         }
