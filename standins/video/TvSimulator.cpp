@@ -110,12 +110,15 @@ void TvSimulator::TuneChannel(platform::ProfileStore& settings, long long channe
     tuned_.by = TunedBy::Channel;
     tuned_.band = band_;
     tuned_.number = channel;
-    tuned_.baseHz = channel >= 0 && channel <= 0xFFFF ? country.ForBand(band_).Frequency(static_cast<int>(channel)) : 0;
+    const bool plausible = channel >= 0 && channel <= 0xFFFF;
+    tuned_.baseHz = plausible ? country.ForBand(band_).Frequency(static_cast<int>(channel)) : 0;
     const std::string fine = settings.ReadText(FineSection(band_), std::to_string(channel), kNoFineTuning,
                                                kValueCapacity);
     if (tuned_.baseHz != 0 && fine != kNoFineTuning) {
         const long long stored = std::atoll(fine.c_str());
-        if (stored > 0) tuned_.offsetHz = static_cast<int>(std::clamp<long long>(stored - tuned_.baseHz, -kPictureWithinHz * 10LL, kPictureWithinHz * 10LL));
+        // Held to the slider's reach, whatever the file says.
+        constexpr long long kReach = static_cast<long long>(kFineTuneCentre) * kFineTuneStepHz;
+        if (stored > 0) tuned_.offsetHz = static_cast<int>(std::clamp(stored - tuned_.baseHz, -kReach, kReach));
     }
     Refresh(settings);
 }
@@ -198,7 +201,11 @@ void TvSimulator::OnCommand(std::uint16_t id, std::intptr_t value) {
         PostToPanel(ids::cmd::kChannelChanged, value);
         break;
     }
-    case tv::kTuneFrequency: TuneFrequency(*Settings(), static_cast<long long>(value) * 10000, TunedBy::Frequency, 0); break;
+    case tv::kTuneFrequency:
+        // Up to 2 GHz; anything else tunes nowhere.
+        TuneFrequency(*Settings(), value > 0 && value <= 200000 ? static_cast<long long>(value) * 10000 : 0,
+                      TunedBy::Frequency, 0);
+        break;
     case tv::kTuneListIndex:
         if (tuned_.by != TunedBy::Channel) {
             tuned_.by = TunedBy::ListEntry;
