@@ -157,6 +157,12 @@ inline constexpr std::uint16_t kReloadFullScanList = 47002; // to the settings s
 inline constexpr std::uint16_t kReloadTvPageList = 1095;    // to the TV settings page
 }  // namespace scan
 
+// --- Timers on the TV window stand-in -------------------------------------------------
+namespace tvtimer {
+inline constexpr std::uint32_t kScanStep = 1;               // one step of an auto or fully scan
+inline constexpr std::uint32_t kNoise = 2;                  // redraws the noise of a channel without signal
+}  // namespace tvtimer
+
 // --- The playback window ("ZolvaneMediaPlayer", "Zolvane Media Player") -----------
 namespace playback {
 inline constexpr std::uint16_t kTimeShiftSecond = 46001;

@@ -1,177 +1,259 @@
-// video.exe: stand-in for the TV window program.
+// video.exe: stand-in for the TV window program, a broadcast simulator.
 //
-// It shows, tunes and records nothing.  It owns a window of the TV window's
-// class and title, paints a test card naming the current source and channel
-// or FM frequency, and answers the panel's commands the way the panel relies
-// on:
+// It owns a window of the TV window's class and title and plays a tuner card
+// that receives a simulated broadcast (Broadcast.h: by default every third
+// channel of the chosen country's tables and six FM stations; broadcast.ini
+// beside the program may replace them).  What it does lives in TvSimulator;
+// this file is the window around it:
 //   - source selects (2001, 2004, 2002, 2003, 40206) and transport commands
 //     (3005, 3007, 3010, 3011, 4101, 2008) are acknowledged by posting 40113;
 //   - 42227 is answered, before it returns, by sending 42227 with lParam 1
 //     (this TV window has FM);
-//   - 2017 stores the FM frequency in the settings file, [TVTuner] FMChannel;
-//   - 8000 tunes a channel and reports it with 42224;
+//   - 8000 tunes a channel of the band (a fully scan list entry while
+//     [vemla] UseFullScan is "TRUE") and reports it with 42224; 55555/55556
+//     tune a frequency; 2017 tunes FM and stores [TVTuner] FMChannel;
+//   - 2005, 2006, 45001 run the cable, air and FM auto scans (40110 for each
+//     step, 40111 at the end), 45791 the fully scan (47000/47001 to the
+//     "Fully Scan State" window); 8001/8002 fine-tune and store;
 //   - 40214 minimizes; WM_CLOSE closes;
 //   - on its own start it takes the source the panel stored in the settings
 //     file ([ZuntoCrossbar] InputSource) and acknowledges with 40113, as it
 //     does for a source select: the panel started it for that source.
+// The window shows a test card (channel, frequency, video standard) when the
+// tuned frequency carries a picture, noise when it does not, and the FM
+// frequency with the station's presence in FM.
 // Every WM_COMMAND, WM_CLOSE and WM_LBUTTONDBLCLK it receives is appended at
 // once to video.log beside the program, one line each:
 //   <message> <id or wParam> <lParam> <posted|sent>
 // "sent" when the message came by SendMessage from another thread.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "common/Ids.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Profile.h"
 #include "standins/common/StandInWindow.h"
+#include "standins/video/TvSimulator.h"
 
 namespace {
 
-using standins::kPanelClass;
-using standins::kPanelTitle;
-
 constexpr char kClassName[] = "Kestrova Zunto";
 constexpr char kTitle[] = "Tv";
+constexpr UINT kNoiseMs = 80;
+constexpr int kNoiseWidth = 128;  // noise is drawn at this resolution and stretched
+constexpr int kNoiseHeight = 96;
 
-enum : WORD {
-    kSelectAvIn = 2001,
-    kSelectAir = 2002,
-    kSelectCable = 2003,
-    kSelectSVideo = 2004,
-    kSelectFm = 40206,
-    kRecordState = 4101,
-    kRecordToggle = 2008,
-    kTuneChannel = 8000,
-    kTuneFm = 2017,
-    kTimeShiftStart = 3005,
-    kTimeShiftStop = 3007,
-    kPlaybackStart = 3010,
-    kPlaybackStop = 3011,
-    kMinimize = 40214,
-    kReportFm = 42227,
+struct GdiObjectTraits {
+    using Handle = HGDIOBJ;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { ::DeleteObject(h); }
 };
+using UniqueGdiObject = platform::win32::UniqueHandle<GdiObjectTraits>;
 
-enum : WORD {  // to the panel
-    kAcknowledge = 40113,
-    kChannelChanged = 42224,
-};
+platform::WindowId Id(HWND hwnd) { return reinterpret_cast<platform::WindowId>(hwnd); }
 
 // The stand-in's whole state; it lives in WinMain and the window keeps a pointer.
 struct TvStandIn {
     standins::MessageLog log{"video.log"};
+    platform::win32::Win32ProfileProvider profiles;
     platform::win32::Win32Windows windows;
-    platform::win32::WinIniProfile winIni;
-    const char* source = "none";
-    bool fm = false;
-    long long channel = 0;
-    long long fmFrequency = 0;  // 100 kHz units
+    platform::win32::Win32Timers timers;
+    video::TvSimulator sim{profiles, windows, timers, standins::ProgramDirectory() + "\\broadcast.ini"};
+    std::uint32_t noiseSeed = 0x2545F491u;
 
+    void Start(HWND hwnd);
     void OnCommand(HWND hwnd, WORD id, LPARAM value);
     void Paint(HWND hwnd);
     bool OnOther(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 };
 
-// The settings file the panel names in win.ini, read again on every use.
-std::string SettingsIniPath(platform::ProfileStore& winIni) {
-    return winIni.ReadText("AP", "222APDirectory", "", MAX_PATH) + "\\" +
-           winIni.ReadText("AP", "QorSettingIniFile", "", MAX_PATH);
-}
-
-void AcknowledgeToPanel(TvStandIn& tv) {
-    tv.windows.Post(tv.windows.Find(kPanelClass, kPanelTitle), WM_COMMAND, kAcknowledge, 0);
-}
-
-void SelectSource(HWND hwnd, TvStandIn& tv, const char* name, bool fm) {
-    tv.source = name;
-    tv.fm = fm;
-    ::InvalidateRect(hwnd, nullptr, TRUE);
-    AcknowledgeToPanel(tv);
-}
-
-// The source the panel stored before it started this program.
-void StartWithStoredSource(HWND hwnd, TvStandIn& tv) {
-    platform::win32::PrivateProfile settings(SettingsIniPath(tv.winIni));
-    switch (settings.ReadInt("ZuntoCrossbar", "InputSource", 3)) {
-    case 1: SelectSource(hwnd, tv, "AV-in", false); break;
-    case 2: SelectSource(hwnd, tv, "S-Video", false); break;
-    case 4: SelectSource(hwnd, tv, "Air TV", false); break;
-    case 5: SelectSource(hwnd, tv, "FM radio", true); break;
-    default: SelectSource(hwnd, tv, "Cable TV", false); break;
-    }
+void TvStandIn::Start(HWND hwnd) {
+    sim.Attach(Id(hwnd));
+    timers.Start(Id(hwnd), ids::tvtimer::kNoise, kNoiseMs);
+    sim.Start();
+    ::InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 void TvStandIn::OnCommand(HWND hwnd, WORD id, LPARAM value) {
-    TvStandIn& tv = *this;
-    switch (id) {
-    case kSelectAvIn: SelectSource(hwnd, tv, "AV-in", false); break;
-    case kSelectSVideo: SelectSource(hwnd, tv, "S-Video", false); break;
-    case kSelectAir: SelectSource(hwnd, tv, "Air TV", false); break;
-    case kSelectCable: SelectSource(hwnd, tv, "Cable TV", false); break;
-    case kSelectFm: SelectSource(hwnd, tv, "FM radio", true); break;
-    case kTimeShiftStart:
-    case kTimeShiftStop:
-    case kPlaybackStart:
-    case kPlaybackStop:
-    case kRecordState:
-    case kRecordToggle: AcknowledgeToPanel(tv); break;
-    case kReportFm:
-        tv.windows.Send(tv.windows.Find(kPanelClass, kPanelTitle), WM_COMMAND, kReportFm, 1);
-        break;
-    case kTuneFm: {
-        tv.fmFrequency = value;
-        platform::win32::PrivateProfile settings(SettingsIniPath(tv.winIni));
-        settings.WriteText("TVTuner", "FMChannel", std::to_string(static_cast<long long>(value)));
-        ::InvalidateRect(hwnd, nullptr, TRUE);
-        break;
+    if (id == ids::tv::kMinimize) {
+        ::ShowWindow(hwnd, SW_MINIMIZE);
+        return;
     }
-    case kTuneChannel:
-        tv.channel = value;
-        tv.windows.Post(tv.windows.Find(kPanelClass, kPanelTitle), WM_COMMAND, kChannelChanged, value);
-        ::InvalidateRect(hwnd, nullptr, TRUE);
-        break;
-    case kMinimize: ::ShowWindow(hwnd, SW_MINIMIZE); break;
-    default: break;
+    sim.OnCommand(id, value);
+    ::InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+bool TvStandIn::OnOther(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_LBUTTONDBLCLK:
+        log.Append("WM_LBUTTONDBLCLK", static_cast<long long>(wParam), lParam);
+        return true;
+    case WM_TIMER:
+        if (wParam == ids::tvtimer::kNoise) {
+            const video::Screen::Kind kind = sim.Shown().kind;
+            if (kind == video::Screen::Kind::Noise || kind == video::Screen::Kind::FmSilence) {
+                ::InvalidateRect(hwnd, nullptr, FALSE);
+            }
+        } else {
+            sim.OnTimer(static_cast<std::uint32_t>(wParam));
+            ::InvalidateRect(hwnd, nullptr, FALSE);
+        }
+        return true;
+    case WM_ERASEBKGND:
+        return true;  // Paint covers the whole client area
+    default:
+        return false;
     }
 }
 
+// ---- drawing ---------------------------------------------------------------
+
+void Fill(HDC dc, const RECT& r, COLORREF color) {
+    const UniqueGdiObject brush(::CreateSolidBrush(color));
+    ::FillRect(dc, &r, static_cast<HBRUSH>(brush.get()));
+}
+
+UniqueGdiObject Font(int height, bool bold) {
+    return UniqueGdiObject(::CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                         ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                         DEFAULT_PITCH | FF_SWISS, "Arial"));
+}
+
+void Text(HDC dc, const std::string& text, RECT r, int height, bool bold, COLORREF color,
+          UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE) {
+    const UniqueGdiObject font = Font(height, bold);
+    const HGDIOBJ old = ::SelectObject(dc, font.get());
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, color);
+    ::DrawTextA(dc, text.c_str(), -1, &r, format | DT_NOPREFIX);
+    ::SelectObject(dc, old);
+}
+
+// Grey snow, new on every call.
+void Noise(HDC dc, const RECT& r, std::uint32_t& seed) {
+    std::vector<std::uint32_t> pixels(kNoiseWidth * kNoiseHeight);
+    for (std::uint32_t& p : pixels) {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        const std::uint32_t v = seed & 0xFF;
+        p = v | (v << 8) | (v << 16);
+    }
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = kNoiseWidth;
+    bi.bmiHeader.biHeight = -kNoiseHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    ::StretchDIBits(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, kNoiseWidth, kNoiseHeight,
+                    pixels.data(), &bi, DIB_RGB_COLORS, SRCCOPY);
+}
+
+// Colour bars with a grey step wedge below, a centre circle and a caption box.
+void TestCard(HDC dc, const RECT& c, const video::Screen& s) {
+    static const COLORREF kBars[] = {RGB(191, 191, 191), RGB(191, 191, 0), RGB(0, 191, 191), RGB(0, 191, 0),
+                                     RGB(191, 0, 191),   RGB(191, 0, 0),   RGB(0, 0, 191)};
+    constexpr int kBarCount = sizeof kBars / sizeof kBars[0];
+    const int w = c.right - c.left;
+    const int h = c.bottom - c.top;
+    const int barsBottom = h * 58 / 100;
+    const int wedgeBottom = h * 66 / 100;
+    for (int i = 0; i < kBarCount; ++i) Fill(dc, {w * i / kBarCount, 0, w * (i + 1) / kBarCount, barsBottom}, kBars[i]);
+    for (int i = 0; i < 6; ++i) {
+        const int v = 255 * i / 5;
+        Fill(dc, {w * i / 6, barsBottom, w * (i + 1) / 6, wedgeBottom}, RGB(v, v, v));
+    }
+    Fill(dc, {0, wedgeBottom, w, h}, RGB(16, 16, 16));
+
+    // Centre circle and cross over the bars.
+    const UniqueGdiObject pen(::CreatePen(PS_SOLID, 2, RGB(255, 255, 255)));
+    const HGDIOBJ oldPen = ::SelectObject(dc, pen.get());
+    const HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
+    const int r = barsBottom * 42 / 100;
+    const int cx = w / 2;
+    const int cy = barsBottom / 2;
+    ::Ellipse(dc, cx - r, cy - r, cx + r, cy + r);
+    ::MoveToEx(dc, cx - r, cy, nullptr);
+    ::LineTo(dc, cx + r, cy);
+    ::MoveToEx(dc, cx, cy - r, nullptr);
+    ::LineTo(dc, cx, cy + r);
+    ::SelectObject(dc, oldBrush);
+    ::SelectObject(dc, oldPen);
+
+    // The channel in a black box in the circle.
+    const RECT box{cx - w * 30 / 100, cy - r / 2, cx + w * 30 / 100, cy + r / 2};
+    Fill(dc, box, RGB(0, 0, 0));
+    Text(dc, s.label, box, (box.bottom - box.top) * 8 / 10, true, RGB(255, 255, 255));
+
+    const int line = (h - wedgeBottom) / 3;
+    Text(dc, s.frequency + "   " + s.standard, {0, wedgeBottom, w, wedgeBottom + line}, line * 9 / 10, true,
+         RGB(255, 255, 255));
+    Text(dc, s.source + (s.activity.empty() ? "" : "  -  " + s.activity), {0, wedgeBottom + line, w, wedgeBottom + 2 * line},
+         line * 8 / 10, false, RGB(220, 220, 220));
+    Text(dc, "TV window stand-in", {0, wedgeBottom + 2 * line, w, h}, line * 7 / 10, false, RGB(150, 150, 150));
+}
+
+void NoSignal(HDC dc, const RECT& c, const video::Screen& s, std::uint32_t& seed) {
+    Noise(dc, c, seed);
+    const int w = c.right - c.left;
+    const int h = c.bottom - c.top;
+    const RECT box{w / 10, h * 30 / 100, w * 9 / 10, h * 70 / 100};
+    Fill(dc, box, RGB(0, 0, 0));
+    const int line = (box.bottom - box.top) / 3;
+    Text(dc, s.label + "   " + s.frequency, {box.left, box.top, box.right, box.top + line}, line * 8 / 10, true,
+         RGB(255, 255, 255));
+    Text(dc, s.activity.empty() ? "No signal" : s.activity, {box.left, box.top + line, box.right, box.top + 2 * line},
+         line * 8 / 10, false, RGB(255, 200, 0));
+    Text(dc, s.source + "  " + s.standard, {box.left, box.top + 2 * line, box.right, box.bottom}, line * 7 / 10, false,
+         RGB(200, 200, 200));
+}
+
+void Radio(HDC dc, const RECT& c, const video::Screen& s, std::uint32_t& seed) {
+    const int w = c.right - c.left;
+    const int h = c.bottom - c.top;
+    Fill(dc, c, RGB(0, 24, 64));
+    Text(dc, "FM " + s.frequency, {0, h / 10, w, h * 4 / 10}, h / 6, true, RGB(255, 255, 255));
+    Text(dc, s.activity, {0, h * 4 / 10, w, h * 55 / 100}, h / 12, false, RGB(255, 220, 120));
+    const RECT meter{w / 8, h * 62 / 100, w * 7 / 8, h * 82 / 100};
+    if (s.kind == video::Screen::Kind::FmStation) {
+        for (int i = 0; i < 12; ++i) {
+            const int left = meter.left + (meter.right - meter.left) * i / 12;
+            Fill(dc, {left + 2, meter.top, meter.left + (meter.right - meter.left) * (i + 1) / 12 - 2, meter.bottom},
+                 i < 9 ? RGB(0, 200, 80) : RGB(230, 200, 0));
+        }
+    } else {
+        Noise(dc, meter, seed);
+    }
+    Text(dc, "TV window stand-in", {0, h * 86 / 100, w, h}, h / 16, false, RGB(150, 150, 180));
+}
+
+void VideoIn(HDC dc, const RECT& c, const video::Screen& s) {
+    const int w = c.right - c.left;
+    const int h = c.bottom - c.top;
+    Fill(dc, c, RGB(32, 32, 32));
+    Text(dc, s.source, {0, h / 4, w, h / 2}, h / 6, true, RGB(255, 255, 255));
+    Text(dc, "TV window stand-in: video input", {0, h / 2, w, h * 3 / 4}, h / 14, false, RGB(180, 180, 180));
+}
+
 void TvStandIn::Paint(HWND hwnd) {
-    const TvStandIn& tv = *this;
     PAINTSTRUCT ps;
     const HDC dc = ::BeginPaint(hwnd, &ps);
     RECT client;
     ::GetClientRect(hwnd, &client);
-    const int w = client.right - client.left;
-    const int barsBottom = (client.bottom - client.top) * 2 / 3;
-
-    static const COLORREF kBars[] = {RGB(192, 192, 192), RGB(192, 192, 0), RGB(0, 192, 192), RGB(0, 192, 0),
-                                     RGB(192, 0, 192),   RGB(192, 0, 0),   RGB(0, 0, 192)};
-    constexpr int kCount = sizeof kBars / sizeof kBars[0];
-    for (int i = 0; i < kCount; ++i) {
-        RECT bar{w * i / kCount, 0, w * (i + 1) / kCount, barsBottom};
-        const HBRUSH brush = ::CreateSolidBrush(kBars[i]);
-        ::FillRect(dc, &bar, brush);
-        ::DeleteObject(brush);
+    const video::Screen s = sim.Shown();
+    switch (s.kind) {
+    case video::Screen::Kind::TestCard: TestCard(dc, client, s); break;
+    case video::Screen::Kind::Noise: NoSignal(dc, client, s, noiseSeed); break;
+    case video::Screen::Kind::FmStation:
+    case video::Screen::Kind::FmSilence: Radio(dc, client, s, noiseSeed); break;
+    case video::Screen::Kind::VideoIn: VideoIn(dc, client, s); break;
     }
-    RECT band{0, barsBottom, w, client.bottom};
-    ::FillRect(dc, &band, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-
-    std::string text = std::string("TV window stand-in\nSource: ") + tv.source + "\n";
-    if (tv.fm) {
-        text += "FM " + std::to_string(tv.fmFrequency / 10) + "." + std::to_string(tv.fmFrequency % 10) + " MHz";
-    } else {
-        text += "Channel " + std::to_string(tv.channel);
-    }
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, RGB(255, 255, 255));
-    ::DrawTextA(dc, text.c_str(), -1, &band, DT_CENTER | DT_NOPREFIX);
     ::EndPaint(hwnd, &ps);
-}
-
-bool TvStandIn::OnOther(HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg != WM_LBUTTONDBLCLK) return false;
-    log.Append("WM_LBUTTONDBLCLK", static_cast<long long>(wParam), lParam);
-    return true;
 }
 
 }  // namespace
@@ -179,5 +261,5 @@ bool TvStandIn::OnOther(HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     TvStandIn tv;
     return standins::RunStandInWindow(instance, showCommand, {kClassName, kTitle, 336, 278, CS_DBLCLKS}, tv,
-                                      [&](HWND hwnd) { StartWithStoredSource(hwnd, tv); });
+                                      [&](HWND hwnd) { tv.Start(hwnd); });
 }

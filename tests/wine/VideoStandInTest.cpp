@@ -2,11 +2,14 @@
 // panel's commands as the panel relies on (acknowledgements, the FM report,
 // channel reports), stores the FM frequency in the settings file that win.ini
 // names, follows window requests from outside, logs every command with the
-// way it came, and closes on WM_CLOSE.  A qordrive "listen" window plays the
-// panel and records what the stand-in sends back.
+// way it came, and closes on WM_CLOSE.  As a broadcast simulator it runs the
+// auto scans and the fully scan, stores fine tuning, and shows a test card.
+// A qordrive "listen" window plays the panel (and the scan state dialog) and
+// records what the stand-in sends back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ini/IniFileProfile.h"
+#include "skin/Bmp.h"
 #include "tests/wine/DesktopTest.h"
 #include "tests/wine/WineRun.h"
 
@@ -53,6 +58,7 @@ protected:
         }
         ASSERT_EQ(Drive({"winini-set", "AP", "222APDirectory", WinePath(dir_.string())}).exitCode, 0);
         ASSERT_EQ(Drive({"winini-set", "AP", "QorSettingIniFile", "QorSFile.ini"}).exitCode, 0);
+        Seed();
 
         // The panel first: the TV window reports to it as soon as it starts.
         panel_ = RunWineBackground(driver_, {"listen", kPanelClass, kPanelTitle, "120000"}, 150);
@@ -69,6 +75,9 @@ protected:
         for (const auto& [key, value] : savedWinIni_) Drive({"winini-set", "AP", key, value});
         if (!dir_.empty()) fs::remove_all(dir_);
     }
+
+    // Files the stand-in finds when it starts (settings, broadcast.ini).
+    virtual void Seed() {}
 
     RunResult Drive(const std::vector<std::string>& args) { return RunWine(driver_, args, 30); }
 
@@ -212,6 +221,145 @@ TEST_F(VideoStandIn, ClosesOnWmClose) {
     EXPECT_EQ(TvLog(), std::vector<std::string>{"WM_CLOSE 0 0 posted"});
     // Nothing is left to command: the driver reports the window missing.
     EXPECT_EQ(Drive({"command", kTvClass, kTvTitle, "2002", "0"}).exitCode, 1);
+}
+
+// The broadcast simulator: Germany's tables, a plan of a few channels from
+// broadcast.ini beside the program, and a fast pace.
+class VideoBroadcast : public VideoStandIn {
+protected:
+    void Seed() override {
+        WriteFile((dir_ / "QorSFile.ini").string(),
+                  "[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\nMinFreq=470000000\r\nMaxFreq=480000000\r\n"
+                  "[ZuntoCrossbar]\r\nInputSource=4\r\n");
+        WriteFile((dir_ / "broadcast.ini").string(),
+                  "[Broadcast]\r\nAir=2,5,21,22\r\nCable=21\r\nStepMs=5\r\nFullScanSteps=8\r\n");
+    }
+
+    std::string Setting(const std::string& section, const std::string& key) {
+        platform::ini::IniFileProfile settings((dir_ / "QorSFile.ini").string());
+        return settings.ReadText(section, key, "absent", 64);
+    }
+    RunResult Command(int id, long long lParam) {
+        return Drive({"command", kTvClass, kTvTitle, std::to_string(id), std::to_string(lParam)});
+    }
+    RunResult SendCommand(int id, long long lParam) {
+        return Drive({"send", kTvClass, kTvTitle, std::to_string(kWmCommand), std::to_string(id),
+                      std::to_string(lParam)});
+    }
+};
+
+TEST_F(VideoBroadcast, AirAutoScanReportsEveryChannelEndsAndLeavesTheListWritten) {
+    ASSERT_EQ(Command(2006, 1).exitCode, 0);
+    // E2..E69 one by one, then the first channel found, now tuned, and the end.
+    std::vector<std::string> expected{"WM_COMMAND 40113 0 posted"};
+    for (int ch = 2; ch <= 69; ++ch) expected.push_back("WM_COMMAND 40110 " + std::to_string(ch) + " posted");
+    expected.push_back("WM_COMMAND 40110 2 posted");
+    expected.push_back("WM_COMMAND 40111 0 posted");
+    ASSERT_TRUE(Eventually([&] { return PanelLog().size() >= expected.size(); }, 15000)) << Joined(PanelLog());
+    EXPECT_EQ(PanelLog(), expected);
+
+    for (int ch = 1; ch <= 70; ++ch) {
+        const bool on = ch == 2 || ch == 5 || ch == 21 || ch == 22;
+        EXPECT_EQ(Setting("CHANNELLISTAIR", std::to_string(ch)), ch < 2 || ch > 69 ? "absent" : on ? "TRUE" : "FALSE")
+            << "air channel " << ch;
+    }
+    EXPECT_EQ(Setting("TVTuner", "TVChannelAir"), "2");
+    EXPECT_EQ(Setting("CHANNELLIST", "21"), "absent");
+}
+
+TEST_F(VideoBroadcast, FullyScanTellsTheScanStateWindowEveryStepAndListsTheFound) {
+    BackgroundProcess dialog = RunWineBackground(driver_, {"listen", "Qor Scan State", "Fully Scan State", "60000"}, 90);
+    ASSERT_TRUE(dialog.Started());
+    ASSERT_EQ(Drive({"wait", "Qor Scan State", "Fully Scan State", "20000"}).exitCode, 0);
+
+    ASSERT_EQ(Command(45791, 1).exitCode, 0);
+    // 470.00 .. 480.00 MHz in 250 kHz steps; E21 471.25 and E22 479.25 MHz
+    // answer (S21 lies at 303.25 MHz, outside the range).
+    std::vector<std::string> expected;
+    for (long long hz = 470000000; hz <= 480000000; hz += 250000) {
+        expected.push_back("WM_COMMAND 47000 " + std::to_string(hz / 10000) + " posted");
+        expected.push_back(std::string("WM_COMMAND 47001 ") + (hz == 471250000 || hz == 479250000 ? "1" : "0") +
+                           " posted");
+    }
+    ASSERT_TRUE(Eventually([&] { return Lines(dialog.Output()).size() >= expected.size(); }, 15000))
+        << Joined(Lines(dialog.Output()));
+    EXPECT_EQ(Lines(dialog.Output()), expected);
+    EXPECT_EQ(Setting("FREQCHLIST", "ALLCH"), "2");
+    EXPECT_EQ(Setting("FREQCHLIST", "1"), "471250000");
+    EXPECT_EQ(Setting("FREQCHLIST", "2"), "479250000");
+    EXPECT_EQ(PanelLog(), std::vector<std::string>{"WM_COMMAND 40113 0 posted"});  // nothing for the panel
+    dialog.Stop();
+}
+
+TEST_F(VideoBroadcast, SavedFineTuningIsTheTableFrequencyPlusTheSliderOffset) {
+    const struct {
+        int select;          // 2002 air, 2003 cable
+        const char* section;
+        int channel;
+        int position;
+        const char* stored;  // Hz
+    } cases[] = {
+        {2002, "CHANNELAIRFREQ", 21, 505, "471300000"},     // E21 471.25 MHz + 50 kHz
+        {2003, "CHANNELCABLEFREQ", 21, 490, "303150000"},   // S21 303.25 MHz - 100 kHz
+        {2002, "CHANNELAIRFREQ", 5, 0, "170250000"},        // E5 175.25 MHz - 5 MHz
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section + std::string(" ") + std::to_string(c.channel));
+        ASSERT_EQ(SendCommand(c.select, 0).exitCode, 0);
+        ASSERT_EQ(Command(8000, c.channel).exitCode, 0);
+        ASSERT_EQ(SendCommand(8001, c.position).exitCode, 0);
+        EXPECT_EQ(Setting(c.section, std::to_string(c.channel)), "absent");  // the slider alone stores nothing
+        ASSERT_EQ(SendCommand(8002, c.position).exitCode, 0);
+        EXPECT_EQ(Setting(c.section, std::to_string(c.channel)), c.stored);
+    }
+}
+
+// Counts the pixels of one colour in a rectangle of the picture.
+int CountColour(const skin::Image& image, int x0, int y0, int w, int h, skin::Rgb colour) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) n += image.Get(x, y) == colour;
+    }
+    return n;
+}
+
+TEST_F(VideoBroadcast, ShowsATestCardOnAChannelWithASignalAndNoiseWithout) {
+    if (winetest::Run({"sh", "-c", "command -v import && command -v convert"}).exitCode != 0) {
+        GTEST_SKIP() << "needs ImageMagick's import and convert";
+    }
+    ASSERT_EQ(Drive({"show", kTvClass, kTvTitle, "9"}).exitCode, 0);
+    ASSERT_EQ(Drive({"set-topmost", kTvClass, kTvTitle, "1"}).exitCode, 0);
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(Drive({"rect", kTvClass, kTvTitle}).output.c_str(), "%d %d %d %d", &x, &y, &w, &h), 4);
+
+    const fs::path out = fs::path(SourceDir()) / "build" / "screenshots";
+    fs::create_directories(out);
+    const skin::Rgb yellowBar{191, 191, 0};
+    const struct {
+        int channel;
+        bool card;
+        const char* name;
+    } cases[] = {{21, true, "video-test-card.png"}, {9, false, "video-no-signal.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Command(8000, c.channel).exitCode, 0);
+        skin::Image screen;
+        const std::string shot = (dir_ / "screen.bmp").string();
+        // The card's yellow bar fills about a seventh of the upper half.
+        const auto looksRight = [&] {
+            fs::remove(shot);
+            if (winetest::Run({"import", "-window", "root", "BMP3:" + shot}).exitCode != 0) return false;
+            screen = skin::ReadBmpFile(shot).value_or(skin::Image());
+            const int yellow = CountColour(screen, x, y, w, h, yellowBar);
+            return c.card ? yellow > w * h / 20 : yellow < w * h / 200;
+        };
+        EXPECT_TRUE(Eventually(looksRight, 5000));
+        EXPECT_EQ(winetest::Run({"convert", shot, "-crop",
+                       std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y),
+                       "+repage", (out / c.name).string()})
+                      .exitCode,
+                  0);
+    }
 }
 
 }  // namespace

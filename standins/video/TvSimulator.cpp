@@ -1,0 +1,414 @@
+#include "standins/video/TvSimulator.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/Ids.h"
+#include "common/Sources.h"
+#include "platform/WinConst.h"
+
+namespace video {
+namespace {
+
+constexpr std::size_t kPathCapacity = 260;
+constexpr std::size_t kValueCapacity = 64;
+constexpr char kNoFineTuning[] = "nono";
+constexpr int kStoredChannelDefault = 8;
+
+const char* SourceName(Source s) {
+    switch (s) {
+    case Source::AvIn: return "AV-in";
+    case Source::SVideo: return "S-Video";
+    case Source::Air: return "Air TV";
+    case Source::Cable: return "Cable TV";
+    case Source::Fm: return "FM radio";
+    }
+    return "";
+}
+
+const char* ListSection(kvtv::Band band) { return band == kvtv::Air ? "CHANNELLISTAIR" : "CHANNELLIST"; }
+const char* FineSection(kvtv::Band band) { return band == kvtv::Air ? "CHANNELAIRFREQ" : "CHANNELCABLEFREQ"; }
+const char* CurrentKey(kvtv::Band band) { return band == kvtv::Air ? "TVChannelAir" : "TVChannelCable"; }
+
+long long ReadNumber(platform::ProfileStore& store, std::string_view section, std::string_view key, long long def) {
+    const std::string text = store.ReadText(section, key, "", kValueCapacity);
+    if (text.empty()) return def;
+    return std::atoll(text.c_str());
+}
+
+bool UseFullScan(platform::ProfileStore& settings) {
+    return settings.ReadText("vemla", "UseFullScan", "", kValueCapacity) == "TRUE";
+}
+
+std::string Signed(int hz) { return (hz > 0 ? "+" : "") + std::to_string(hz); }
+
+}  // namespace
+
+TvSimulator::TvSimulator(platform::ProfileProvider& profiles, platform::Windows& windows, platform::Timers& timers,
+                         std::string broadcastIni)
+    : profiles_(profiles), windows_(windows), timers_(timers), broadcastIni_(std::move(broadcastIni)) {}
+
+std::unique_ptr<platform::ProfileStore> TvSimulator::Settings() {
+    platform::ProfileStore& winIni = profiles_.WinIni();
+    return profiles_.OpenPrivate(winIni.ReadText("AP", "222APDirectory", "", kPathCapacity) + "\\" +
+                                 winIni.ReadText("AP", "QorSettingIniFile", "", kPathCapacity));
+}
+
+BroadcastPlan TvSimulator::Plan(platform::ProfileStore& settings, const kvtv::Country& country) {
+    BroadcastPlan plan = DefaultPlan(country, CountryCodeOf(settings, country));
+    ApplyOverride(plan, *profiles_.OpenPrivate(broadcastIni_));
+    return plan;
+}
+
+void TvSimulator::PostToPanel(std::uint16_t id, std::intptr_t value) {
+    windows_.Post(windows_.Find(kPanelClass, kPanelTitle), platform::win::kWmCommand,
+                  platform::win::MakeCommandWParam(id), value);
+}
+
+void TvSimulator::Acknowledge() { PostToPanel(ids::cmd::kAcknowledge, 0); }
+
+void TvSimulator::Start() {
+    const auto settings = Settings();
+    switch (static_cast<core::Source>(core::ReadInputSource(*settings))) {
+    case core::Source::AvIn: SelectSource(Source::AvIn); break;
+    case core::Source::SVideo: SelectSource(Source::SVideo); break;
+    case core::Source::Air: SelectSource(Source::Air); break;
+    case core::Source::Fm: SelectSource(Source::Fm); break;
+    default: SelectSource(Source::Cable); break;
+    }
+}
+
+void TvSimulator::SelectSource(Source s) {
+    source_ = s;
+    const auto settings = Settings();
+    if (s == Source::Air || s == Source::Cable) {
+        band_ = s == Source::Air ? kvtv::Air : kvtv::Cable;
+        TuneStored(*settings);
+    } else if (s == Source::Fm) {
+        const kvtv::Country& country = CountryOf(*settings);
+        TuneFm(*settings, ReadNumber(*settings, "TVTuner", "FMChannel",
+                                     FmBandFor(CountryCodeOf(*settings, country)).low));
+    }
+    Acknowledge();
+}
+
+// The channel the panel stored for the band: the fully scan list entry when
+// that list is in use, else the band's current channel.
+void TvSimulator::TuneStored(platform::ProfileStore& settings) {
+    if (UseFullScan(settings)) {
+        TuneListEntry(settings, ReadNumber(settings, "FREQCHLIST", "CHANNELNOW", 1));
+    } else {
+        TuneChannel(settings, ReadNumber(settings, "TVTuner", CurrentKey(band_), kStoredChannelDefault));
+    }
+}
+
+// A channel of the current band, at its stored fine-tuned frequency when
+// there is one.
+void TvSimulator::TuneChannel(platform::ProfileStore& settings, long long channel) {
+    const kvtv::Country& country = CountryOf(settings);
+    tuned_ = Tuning{};
+    tuned_.by = TunedBy::Channel;
+    tuned_.band = band_;
+    tuned_.number = channel;
+    const bool plausible = channel >= 0 && channel <= 0xFFFF;
+    tuned_.baseHz = plausible ? country.ForBand(band_).Frequency(static_cast<int>(channel)) : 0;
+    const std::string fine = settings.ReadText(FineSection(band_), std::to_string(channel), kNoFineTuning,
+                                               kValueCapacity);
+    if (tuned_.baseHz != 0 && fine != kNoFineTuning) {
+        const long long stored = std::atoll(fine.c_str());
+        // Held to the slider's reach, whatever the file says.
+        constexpr long long kReach = static_cast<long long>(kFineTuneCentre) * kFineTuneStepHz;
+        if (stored > 0) tuned_.offsetHz = static_cast<int>(std::clamp(stored - tuned_.baseHz, -kReach, kReach));
+    }
+    Refresh(settings);
+}
+
+void TvSimulator::TuneListEntry(platform::ProfileStore& settings, long long index) {
+    TuneFrequency(settings, ReadNumber(settings, "FREQCHLIST", std::to_string(index), 0), TunedBy::ListEntry,
+                  index);
+}
+
+void TvSimulator::TuneFrequency(platform::ProfileStore& settings, long long hz, TunedBy by, long long number) {
+    tuned_ = Tuning{};
+    tuned_.by = by;
+    tuned_.band = band_;
+    tuned_.number = number;
+    tuned_.baseHz = hz;
+    Refresh(settings);
+}
+
+// Whether a picture arrives at the tuned frequency: a band channel sees the
+// carriers of its band; a frequency tuned directly sees every carrier.
+void TvSimulator::Refresh(platform::ProfileStore& settings) {
+    const kvtv::Country& country = CountryOf(settings);
+    const BroadcastPlan plan = Plan(settings, country);
+    const std::vector<int> carriers =
+        tuned_.by == TunedBy::Channel ? Carriers(plan, country, tuned_.band) : AllCarriers(plan, country);
+    tuned_.signal = tuned_.baseHz > 0 && NearCarrier(carriers, tuned_.baseHz + tuned_.offsetHz, kPictureWithinHz);
+    tuned_.standard = StandardName(country.standard);
+}
+
+void TvSimulator::TuneFm(platform::ProfileStore& settings, long long units) {
+    fm_ = units;
+    const BroadcastPlan plan = Plan(settings, CountryOf(settings));
+    fmStation_ = std::find(plan.fm.begin(), plan.fm.end(), units) != plan.fm.end();
+}
+
+// Slider position p: the channel's table frequency + (p - 500) x 10000 Hz;
+// storing keeps it under the channel number of the band.
+void TvSimulator::FineTune(std::intptr_t position, bool store) {
+    if (tuned_.by != TunedBy::Channel || tuned_.baseHz == 0) return;  // no table frequency to start from
+    tuned_.offsetHz = FineTuneOffsetHz(position);
+    const auto settings = Settings();
+    if (store) {
+        settings->WriteText(FineSection(tuned_.band), std::to_string(tuned_.number),
+                            std::to_string(tuned_.baseHz + tuned_.offsetHz));
+    }
+    Refresh(*settings);
+}
+
+void TvSimulator::OnCommand(std::uint16_t id, std::intptr_t value) {
+    namespace tv = ids::tv;
+    switch (id) {
+    case tv::kSelectAvIn: SelectSource(Source::AvIn); break;
+    case tv::kSelectSVideo: SelectSource(Source::SVideo); break;
+    case tv::kSelectAir: SelectSource(Source::Air); break;
+    case tv::kSelectCable: SelectSource(Source::Cable); break;
+    case tv::kSelectFm: SelectSource(Source::Fm); break;
+    case tv::kTimeShiftStart:
+    case tv::kTimeShiftStop:
+    case tv::kPlaybackStart:
+    case tv::kPlaybackStop:
+    case tv::kRecordState:
+    case tv::kRecordToggle: Acknowledge(); break;
+    case ids::cmd::kFmSupport:
+        windows_.Send(windows_.Find(kPanelClass, kPanelTitle), platform::win::kWmCommand,
+                      platform::win::MakeCommandWParam(ids::cmd::kFmSupport), 1);
+        break;
+    case tv::kTuneFm: {
+        const auto settings = Settings();
+        settings->WriteText("TVTuner", "FMChannel", std::to_string(static_cast<long long>(value)));
+        TuneFm(*settings, value);
+        break;
+    }
+    case tv::kTuneChannel: {
+        const auto settings = Settings();
+        if (UseFullScan(*settings)) {
+            TuneListEntry(*settings, value);
+        } else {
+            TuneChannel(*settings, value);
+        }
+        PostToPanel(ids::cmd::kChannelChanged, value);
+        break;
+    }
+    case tv::kTuneFrequency:
+        // Up to 2 GHz; anything else tunes nowhere.
+        TuneFrequency(*Settings(), value > 0 && value <= 200000 ? static_cast<long long>(value) * 10000 : 0,
+                      TunedBy::Frequency, 0);
+        break;
+    case tv::kTuneListIndex:
+        if (tuned_.by != TunedBy::Channel) {
+            tuned_.by = TunedBy::ListEntry;
+            tuned_.number = value;
+        }
+        break;
+    case tv::kFineTune: FineTune(value, false); break;
+    case tv::kSaveFineTune: FineTune(value, true); break;
+    case tv::kAirScan:
+    case tv::kCableScan:
+    case tv::kFmScan:
+        if (value != 0) {
+            StartAutoScan(id == tv::kAirScan ? ScanKind::Air : id == tv::kCableScan ? ScanKind::Cable : ScanKind::Fm);
+        } else {
+            StopScan(true);
+        }
+        break;
+    case tv::kFullScan:
+        if (value != 0) {
+            StartFullScan();
+        } else if (scan_.kind == ScanKind::Full) {
+            StopScan(false);
+        }
+        break;
+    default: break;
+    }
+}
+
+void TvSimulator::OnTimer(std::uint32_t id) {
+    if (id != ids::tvtimer::kScanStep) return;
+    if (scan_.kind == ScanKind::Full) {
+        FullScanSteps();
+    } else if (scan_.kind != ScanKind::None) {
+        AutoScanStep();
+    }
+}
+
+// An auto scan walks the band's channels (FM: the band in 100 kHz steps),
+// one per timer period.  The band's list is written as it goes; the FM list
+// is emptied first and filled in the order found.
+void TvSimulator::StartAutoScan(ScanKind kind) {
+    if (scan_.kind != ScanKind::None) StopScan(false);
+    const auto settings = Settings();
+    const kvtv::Country& country = CountryOf(*settings);
+    const BroadcastPlan plan = Plan(*settings, country);
+    scan_ = Scan{};
+    scan_.kind = kind;
+    if (kind == ScanKind::Fm) {
+        const FmBand band = FmBandFor(CountryCodeOf(*settings, country));
+        scan_.next = band.low;
+        scan_.last = band.high;
+        scan_.stations = plan.fm;
+        settings->DeleteSection("CHANNELLISTFM");
+    } else {
+        band_ = kind == ScanKind::Air ? kvtv::Air : kvtv::Cable;
+        const kvtv::Raster& raster = country.ForBand(band_);
+        scan_.next = raster.minChannel;
+        scan_.last = raster.maxChannel;
+        scan_.carriers = Carriers(plan, country, band_);
+    }
+    timers_.Start(self_, ids::tvtimer::kScanStep, static_cast<std::uint32_t>(plan.stepMs));
+}
+
+void TvSimulator::AutoScanStep() {
+    const auto settings = Settings();
+    const long long now = scan_.next++;
+    PostToPanel(ids::cmd::kScanProgress, static_cast<std::intptr_t>(now));
+    if (scan_.kind == ScanKind::Fm) {
+        fm_ = now;
+        fmStation_ = std::find(scan_.stations.begin(), scan_.stations.end(), now) != scan_.stations.end();
+        if (fmStation_) {
+            if (scan_.found++ == 0) scan_.firstFound = now;
+            settings->WriteText("CHANNELLISTFM", std::to_string(scan_.found), std::to_string(now));
+            settings->WriteText("CHANNELLISTFM", "FM", std::to_string(scan_.found));
+        }
+    } else {
+        const kvtv::Country& country = CountryOf(*settings);
+        tuned_ = Tuning{};
+        tuned_.band = band_;
+        tuned_.number = now;
+        tuned_.baseHz = country.ForBand(band_).Frequency(static_cast<int>(now));
+        tuned_.signal = tuned_.baseHz > 0 && NearCarrier(scan_.carriers, tuned_.baseHz, kPictureWithinHz);
+        tuned_.standard = StandardName(country.standard);
+        if (tuned_.signal && scan_.found++ == 0) scan_.firstFound = now;
+        settings->WriteText(ListSection(band_), std::to_string(now), tuned_.signal ? "TRUE" : "FALSE");
+    }
+    if (scan_.next > scan_.last) FinishAutoScan();
+}
+
+// A scan that ran to its end tunes the first channel (station) it found,
+// stores it as the band's current one and reports it with one more 40110
+// before the end notice, so the panel shows what is tuned.  Nothing found:
+// it stays on the last step.
+void TvSimulator::FinishAutoScan() {
+    const ScanKind kind = scan_.kind;
+    const long long first = scan_.firstFound;
+    const bool found = scan_.found > 0;
+    timers_.Stop(self_, ids::tvtimer::kScanStep);
+    scan_ = Scan{};
+    if (found) {
+        const auto settings = Settings();
+        if (kind == ScanKind::Fm) {
+            settings->WriteText("TVTuner", "FMChannel", std::to_string(first));
+            TuneFm(*settings, first);
+        } else {
+            settings->WriteText("TVTuner", CurrentKey(band_), std::to_string(first));
+            TuneChannel(*settings, first);
+        }
+        PostToPanel(ids::cmd::kScanProgress, static_cast<std::intptr_t>(first));
+    }
+    PostToPanel(ids::cmd::kScanEnded, 0);
+}
+
+// Stops whatever scan runs, keeping what it wrote.  The panel is told the
+// auto scan ended even when none ran, so that it never waits for a scan
+// this window does not know of.
+void TvSimulator::StopScan(bool notifyPanel) {
+    timers_.Stop(self_, ids::tvtimer::kScanStep);
+    scan_ = Scan{};
+    if (notifyPanel) PostToPanel(ids::cmd::kScanEnded, 0);
+}
+
+// The fully scan steps from MinFreq to MaxFreq by 250 kHz, several steps per
+// timer period, telling the scan state dialog each frequency and its result
+// and keeping the list of found frequencies complete after every find.
+void TvSimulator::StartFullScan() {
+    if (scan_.kind != ScanKind::None) StopScan(scan_.kind != ScanKind::Full);
+    const auto settings = Settings();
+    const kvtv::Country& country = CountryOf(*settings);
+    const BroadcastPlan plan = Plan(*settings, country);
+    scan_ = Scan{};
+    scan_.kind = ScanKind::Full;
+    scan_.range = FullScanRangeOf(*settings, country);
+    scan_.carriers = AllCarriers(plan, country);
+    scan_.stepsPerTick = plan.fullScanSteps;
+    timers_.Start(self_, ids::tvtimer::kScanStep, static_cast<std::uint32_t>(plan.stepMs));
+}
+
+void TvSimulator::FullScanSteps() {
+    const auto settings = Settings();
+    for (int i = 0; i < scan_.stepsPerTick; ++i) {
+        const long long hz = FullScanStep(scan_.range, scan_.next);
+        if (hz == 0) {
+            StopScan(false);
+            return;
+        }
+        ++scan_.next;
+        const bool found = NearCarrier(scan_.carriers, hz, kFoundWithinHz);
+        const platform::WindowId dialog = windows_.Find("", kScanStateTitle);
+        if (dialog != 0) {
+            windows_.Post(dialog, platform::win::kWmCommand, platform::win::MakeCommandWParam(ids::scan::kFrequencyNow),
+                          static_cast<std::intptr_t>(hz / 10000));
+            windows_.Post(dialog, platform::win::kWmCommand, platform::win::MakeCommandWParam(ids::scan::kFound),
+                          found ? 1 : 0);
+        }
+        if (found) {
+            ++scan_.found;
+            settings->WriteText("FREQCHLIST", std::to_string(scan_.found), std::to_string(hz));
+            settings->WriteText("FREQCHLIST", "ALLCH", std::to_string(scan_.found));
+        }
+        tuned_ = Tuning{};
+        tuned_.by = TunedBy::Frequency;
+        tuned_.band = band_;
+        tuned_.baseHz = hz;
+        tuned_.signal = NearCarrier(scan_.carriers, hz, kPictureWithinHz);
+        tuned_.standard = StandardName(CountryOf(*settings).standard);
+    }
+    if (FullScanStep(scan_.range, scan_.next) == 0) StopScan(false);
+}
+
+Screen TvSimulator::Shown() const {
+    Screen s;
+    s.source = SourceName(source_);
+    if (source_ == Source::AvIn || source_ == Source::SVideo) {
+        s.kind = Screen::Kind::VideoIn;
+        s.activity = "Video input";
+        return s;
+    }
+    if (source_ == Source::Fm || scan_.kind == ScanKind::Fm) {
+        s.kind = fmStation_ ? Screen::Kind::FmStation : Screen::Kind::FmSilence;
+        s.label = "FM";
+        s.frequency = FmText(fm_);
+        s.activity = scan_.kind == ScanKind::Fm ? "Auto scan" : fmStation_ ? "Station on the air" : "No station";
+        return s;
+    }
+    s.kind = tuned_.signal ? Screen::Kind::TestCard : Screen::Kind::Noise;
+    switch (tuned_.by) {
+    case TunedBy::Channel: s.label = "CH " + std::to_string(tuned_.number); break;
+    case TunedBy::ListEntry: s.label = "List " + std::to_string(tuned_.number); break;
+    case TunedBy::Frequency: s.label = scan_.kind == ScanKind::Full ? "Fully scan" : "Frequency"; break;
+    }
+    s.frequency = tuned_.baseHz > 0 ? MegahertzText(tuned_.baseHz + tuned_.offsetHz) : "no frequency";
+    s.standard = tuned_.standard;
+    if (scan_.kind == ScanKind::Air || scan_.kind == ScanKind::Cable) {
+        s.activity = "Auto scan";
+    } else if (scan_.kind == ScanKind::Full) {
+        s.activity = "Fully scan";
+    } else if (tuned_.offsetHz != 0) {
+        s.activity = "Fine tuning " + Signed(tuned_.offsetHz) + " Hz";
+    } else {
+        s.activity = tuned_.signal ? "" : "No signal";
+    }
+    return s;
+}
+
+}  // namespace video

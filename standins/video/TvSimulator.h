@@ -1,0 +1,124 @@
+// The TV window stand-in's behaviour: it takes the panel's commands, tunes
+// the simulated broadcast of Broadcast.h, runs the auto scans and the fully
+// scan on a window timer, stores what a TV window program stores in the
+// settings file, and answers the panel and the scan state dialog.  The
+// window around it only forwards WM_COMMAND and WM_TIMER and paints Shown().
+//
+// The settings file is the one win.ini names ([AP] 222APDirectory + "\" +
+// QorSettingIniFile), looked up again for every use.
+//
+// Portable: windows, timers and profiles come through platform/ interfaces.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kvtv/FreqTables.h"
+#include "platform/Profile.h"
+#include "platform/Timers.h"
+#include "platform/Windows.h"
+#include "standins/video/Broadcast.h"
+
+namespace video {
+
+inline constexpr char kPanelClass[] = "Kestrova Glimvale";
+inline constexpr char kPanelTitle[] = "Panel";
+inline constexpr char kScanStateTitle[] = "Fully Scan State";  // the scan state dialog, found by its title
+
+enum class Source { AvIn, SVideo, Air, Cable, Fm };
+
+// What the window shows now.
+struct Screen {
+    enum class Kind { VideoIn, TestCard, Noise, FmStation, FmSilence };
+    Kind kind = Kind::VideoIn;
+    std::string source;     // "Air TV", "FM radio", ...
+    std::string label;      // "CH 21", "List 3", "Fully scan"; empty for the video inputs
+    std::string frequency;  // "471.25 MHz", "87.5 MHz"
+    std::string standard;   // "PAL-B/G" (TV only)
+    std::string activity;   // "Auto scan", "Fine tuning +50000 Hz", "No signal", ...
+};
+
+class TvSimulator {
+public:
+    // `broadcastIni`: the path of the optional plan override beside the program.
+    TvSimulator(platform::ProfileProvider& profiles, platform::Windows& windows, platform::Timers& timers,
+                std::string broadcastIni);
+
+    // The window the timers run on; before the first command.
+    void Attach(platform::WindowId self) { self_ = self; }
+
+    // Takes the source the panel stored ([ZuntoCrossbar] InputSource) and
+    // acknowledges it, as for a source select: the panel started this
+    // program for that source.  Also tunes the band's stored channel.
+    void Start();
+
+    void OnCommand(std::uint16_t id, std::intptr_t value);
+    void OnTimer(std::uint32_t id);
+
+    Screen Shown() const;
+    bool Scanning() const { return scan_.kind != ScanKind::None; }
+
+private:
+    enum class ScanKind { None, Air, Cable, Fm, Full };
+    enum class TunedBy { Channel, ListEntry, Frequency };
+
+    struct Tuning {
+        TunedBy by = TunedBy::Channel;
+        kvtv::Band band = kvtv::Cable;
+        long long number = 0;    // channel number or fully scan list entry
+        long long baseHz = 0;    // the channel's table frequency, or the frequency tuned
+        int offsetHz = 0;        // fine tuning on top of baseHz
+        bool signal = false;
+        std::string standard;
+    };
+
+    struct Scan {
+        ScanKind kind = ScanKind::None;
+        long long next = 0;      // channel, FM frequency or fully scan step
+        long long last = 0;      // last channel or FM frequency
+        std::vector<int> carriers;  // TV scans: the carriers that answer
+        std::vector<int> stations;  // FM scan
+        FullScanRange range{0, 0};
+        int stepsPerTick = 1;
+        long long found = 0;
+        long long firstFound = 0;
+    };
+
+    std::unique_ptr<platform::ProfileStore> Settings();
+    BroadcastPlan Plan(platform::ProfileStore& settings, const kvtv::Country& country);
+
+    void Acknowledge();
+    void PostToPanel(std::uint16_t id, std::intptr_t value);
+    void SelectSource(Source s);
+    void TuneStored(platform::ProfileStore& settings);
+    void TuneChannel(platform::ProfileStore& settings, long long channel);
+    void TuneListEntry(platform::ProfileStore& settings, long long index);
+    void TuneFrequency(platform::ProfileStore& settings, long long hz, TunedBy by, long long number);
+    void TuneFm(platform::ProfileStore& settings, long long units);
+    void Refresh(platform::ProfileStore& settings);  // the signal at the tuned frequency
+    void FineTune(std::intptr_t position, bool store);
+
+    void StartAutoScan(ScanKind kind);
+    void StartFullScan();
+    void StopScan(bool notifyPanel);
+    void AutoScanStep();
+    void FullScanSteps();
+    void FinishAutoScan();
+
+    platform::ProfileProvider& profiles_;
+    platform::Windows& windows_;
+    platform::Timers& timers_;
+    std::string broadcastIni_;
+    platform::WindowId self_ = 0;
+
+    Source source_ = Source::Cable;
+    kvtv::Band band_ = kvtv::Cable;  // the TV band of the last air or cable select
+    Tuning tuned_;
+    long long fm_ = 0;               // 100 kHz units
+    bool fmStation_ = false;
+    Scan scan_;
+};
+
+}  // namespace video

@@ -1,0 +1,220 @@
+// The TV window stand-in's behaviour on fake windows, timers and settings
+// files: auto scans at their pace with the panel's progress and end notices
+// and the lists they leave, the fully scan with the scan state dialog, and
+// fine tuning.
+#include "standins/video/TvSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Ids.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeProfile.h"
+#include "platform/fake/FakeTimers.h"
+#include "platform/fake/FakeWindows.h"
+
+namespace video {
+namespace {
+
+using platform::fake::LoggedCommand;
+
+constexpr char kSettingsPath[] = "C:\\tv\\QorSFile.ini";
+constexpr char kBroadcastPath[] = "C:\\tv\\broadcast.ini";
+
+class TvSimulatorTest : public testing::Test {
+protected:
+    TvSimulatorTest() : timers_(clock_), sim_(profiles_, windows_, timers_, kBroadcastPath) {
+        profiles_.WinIniFile().SetText("[AP]\r\n222APDirectory=C:\\tv\r\nQorSettingIniFile=QorSFile.ini\r\n");
+        panel_ = windows_.Add(kPanelClass, kPanelTitle);
+        tv_ = windows_.Add("Kestrova Zunto", "Tv");
+        timers_.SetHandler([this](platform::WindowId w, std::uint32_t id) {
+            if (w == tv_) sim_.OnTimer(id);
+        });
+        sim_.Attach(tv_);
+        Settings().SetText("[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\n");  // Germany
+    }
+
+    platform::fake::MemoryProfile& Settings() { return profiles_.File(kSettingsPath); }
+    std::string Setting(const char* section, const std::string& key) {
+        return Settings().ReadText(section, key, "absent", 64);
+    }
+    void Broadcast(const std::string& keys) { profiles_.File(kBroadcastPath).SetText("[Broadcast]\r\n" + keys); }
+    void Command(std::uint16_t id, std::intptr_t value) { sim_.OnCommand(id, value); }
+    std::vector<LoggedCommand> ToPanel() { return windows_.CommandsTo(panel_); }
+    static LoggedCommand Posted(std::uint16_t id, std::intptr_t value) { return {id, value, true}; }
+
+    platform::fake::FakeClock clock_;
+    platform::fake::FakeTimers timers_;
+    platform::fake::FakeWindows windows_;
+    platform::fake::MemoryProfiles profiles_;
+    TvSimulator sim_;
+    platform::WindowId panel_ = 0;
+    platform::WindowId tv_ = 0;
+};
+
+// Germany's air band is E2..E69; 13..20 have no carrier and are scanned
+// (and listed as "FALSE") all the same.
+TEST_F(TvSimulatorTest, AirAutoScanReportsEachChannelAtItsPaceAndWritesTheWholeList) {
+    Broadcast("Air=2,5,21\r\nCable=\r\nStepMs=25\r\n");
+    Command(ids::tv::kSelectAir, 0);
+    windows_.ClearLog();
+    Command(ids::tv::kAirScan, 1);
+    ASSERT_EQ(timers_.Period(tv_, ids::tvtimer::kScanStep), 25u);
+
+    timers_.Advance(25 * 10);
+    EXPECT_EQ(ToPanel().size(), 10u);  // one channel per period
+    EXPECT_TRUE(sim_.Scanning());
+    timers_.Advance(25 * 58);
+
+    std::vector<LoggedCommand> expected;
+    for (int ch = 2; ch <= 69; ++ch) expected.push_back(Posted(ids::cmd::kScanProgress, ch));
+    expected.push_back(Posted(ids::cmd::kScanProgress, 2));  // the first found, now tuned
+    expected.push_back(Posted(ids::cmd::kScanEnded, 0));
+    EXPECT_EQ(ToPanel(), expected);
+    EXPECT_FALSE(sim_.Scanning());
+    EXPECT_FALSE(timers_.Running(tv_, ids::tvtimer::kScanStep));
+
+    for (int ch = 1; ch <= 70; ++ch) {
+        const bool on = ch == 2 || ch == 5 || ch == 21;
+        EXPECT_EQ(Setting("CHANNELLISTAIR", std::to_string(ch)),
+                  ch < 2 || ch > 69 ? "absent" : on ? "TRUE" : "FALSE") << ch;
+    }
+    EXPECT_EQ(Setting("TVTuner", "TVChannelAir"), "2");
+    EXPECT_EQ(Setting("CHANNELLIST", "2"), "absent");  // the cable list is left alone
+    const Screen s = sim_.Shown();
+    EXPECT_EQ(s.kind, Screen::Kind::TestCard);
+    EXPECT_EQ(s.label, "CH 2");
+    EXPECT_EQ(s.frequency, "48.25 MHz");
+    EXPECT_EQ(s.standard, "PAL-B/G");
+}
+
+TEST_F(TvSimulatorTest, StoppingAnAutoScanKeepsWhatItWroteAndEndsAtOnce) {
+    Broadcast("Cable=3\r\nStepMs=10\r\n");
+    Command(ids::tv::kCableScan, 1);
+    timers_.Advance(10 * 5);  // S1..S5
+    windows_.ClearLog();
+    Command(ids::tv::kCableScan, 0);
+    timers_.Advance(1000);
+    EXPECT_EQ(ToPanel(), std::vector<LoggedCommand>{Posted(ids::cmd::kScanEnded, 0)});
+    EXPECT_EQ(Setting("CHANNELLIST", "3"), "TRUE");
+    EXPECT_EQ(Setting("CHANNELLIST", "5"), "FALSE");
+    EXPECT_EQ(Setting("CHANNELLIST", "6"), "absent");
+    EXPECT_EQ(Setting("TVTuner", "TVChannelCable"), "absent");  // stopped: the current channel stays
+}
+
+TEST_F(TvSimulatorTest, FmAutoScanWalksTheBandAndListsTheStationsInOrder) {
+    Broadcast("FM=1015,875,1200\r\nStepMs=1\r\n");
+    Settings().WriteText("CHANNELLISTFM", "3", "999");  // a left-over of an earlier list
+    Command(ids::tv::kSelectFm, 0);
+    windows_.ClearLog();
+    Command(ids::tv::kFmScan, 1);
+    timers_.Advance(1000);
+
+    const std::vector<LoggedCommand> got = ToPanel();
+    ASSERT_EQ(got.size(), 206u + 2u);  // 87.5 .. 108.0 MHz, the tuned station, the end
+    for (int i = 0; i < 206; ++i) EXPECT_EQ(got[i], Posted(ids::cmd::kScanProgress, 875 + i));
+    EXPECT_EQ(got[206], Posted(ids::cmd::kScanProgress, 875));
+    EXPECT_EQ(got[207], Posted(ids::cmd::kScanEnded, 0));
+    EXPECT_EQ(Setting("CHANNELLISTFM", "FM"), "2");
+    EXPECT_EQ(Setting("CHANNELLISTFM", "1"), "875");
+    EXPECT_EQ(Setting("CHANNELLISTFM", "2"), "1015");
+    EXPECT_EQ(Setting("CHANNELLISTFM", "3"), "absent");
+    EXPECT_EQ(Setting("TVTuner", "FMChannel"), "875");
+    EXPECT_EQ(sim_.Shown().kind, Screen::Kind::FmStation);
+}
+
+TEST_F(TvSimulatorTest, FullyScanTellsTheDialogEveryStepAndListsWhatItFinds) {
+    // E21 471.25 and E22 479.25 MHz on the air, S21 303.25 MHz on the cable
+    // (outside the range).
+    Broadcast("Air=21,22\r\nCable=21\r\nStepMs=10\r\nFullScanSteps=4\r\n");
+    Settings().WriteText("ZUNTO", "MinFreq", "470000000");
+    Settings().WriteText("ZUNTO", "MaxFreq", "480000000");
+    const platform::WindowId dialog = windows_.Add("#32770", kScanStateTitle);
+    Command(ids::tv::kFullScan, 1);
+    timers_.Advance(10 * 5);
+    EXPECT_EQ(windows_.CommandsTo(dialog).size(), 2u * 4 * 5);  // four steps per period
+    timers_.Advance(1000);
+
+    std::vector<LoggedCommand> expected;
+    for (long long hz = 470000000; hz <= 480000000; hz += 250000) {
+        expected.push_back(Posted(ids::scan::kFrequencyNow, hz / 10000));
+        expected.push_back(Posted(ids::scan::kFound, hz == 471250000 || hz == 479250000));
+    }
+    EXPECT_EQ(windows_.CommandsTo(dialog), expected);
+    EXPECT_TRUE(ToPanel().empty());
+    EXPECT_EQ(Setting("FREQCHLIST", "ALLCH"), "2");
+    EXPECT_EQ(Setting("FREQCHLIST", "1"), "471250000");
+    EXPECT_EQ(Setting("FREQCHLIST", "2"), "479250000");
+    EXPECT_FALSE(timers_.Running(tv_, ids::tvtimer::kScanStep));
+}
+
+TEST_F(TvSimulatorTest, FullyScanStopKeepsTheFoundAndRunsWithoutTheDialog) {
+    Broadcast("Air=21,22\r\nCable=\r\nStepMs=10\r\nFullScanSteps=4\r\n");
+    Settings().WriteText("ZUNTO", "MinFreq", "470000000");
+    Settings().WriteText("ZUNTO", "MaxFreq", "480000000");
+    Command(ids::tv::kFullScan, 1);
+    timers_.Advance(10 * 3);  // 470.0 .. 472.75 MHz: E21 found
+    Command(ids::tv::kFullScan, 0);
+    timers_.Advance(1000);
+    EXPECT_EQ(Setting("FREQCHLIST", "ALLCH"), "1");
+    EXPECT_EQ(Setting("FREQCHLIST", "1"), "471250000");
+    EXPECT_EQ(Setting("FREQCHLIST", "2"), "absent");
+    EXPECT_TRUE(ToPanel().empty());  // no auto scan end for a fully scan
+    EXPECT_FALSE(sim_.Scanning());
+}
+
+TEST_F(TvSimulatorTest, FineTuningShiftsThePictureAndStoresTheFrequencyOfTheBandsChannel) {
+    Broadcast("Air=21\r\nCable=21\r\n");
+    Command(ids::tv::kSelectAir, 0);
+    Command(ids::tv::kTuneChannel, 21);
+    EXPECT_EQ(sim_.Shown().frequency, "471.25 MHz");
+
+    Command(ids::tv::kFineTune, 505);
+    EXPECT_EQ(sim_.Shown().frequency, "471.30 MHz");
+    EXPECT_EQ(sim_.Shown().kind, Screen::Kind::TestCard);
+    EXPECT_EQ(Setting("CHANNELAIRFREQ", "21"), "absent");  // moving the slider stores nothing
+    Command(ids::tv::kFineTune, 700);                         // +2 MHz: off the carrier
+    EXPECT_EQ(sim_.Shown().kind, Screen::Kind::Noise);
+
+    Command(ids::tv::kSaveFineTune, 505);
+    EXPECT_EQ(Setting("CHANNELAIRFREQ", "21"), "471300000");
+    Command(ids::tv::kSelectCable, 0);
+    Command(ids::tv::kTuneChannel, 21);  // S21 303.25 MHz
+    Command(ids::tv::kSaveFineTune, 490);
+    EXPECT_EQ(Setting("CHANNELCABLEFREQ", "21"), "303150000");
+    EXPECT_EQ(Setting("CHANNELAIRFREQ", "21"), "471300000");
+
+    // Tuning the channel again takes its stored frequency.
+    Command(ids::tv::kSelectAir, 0);
+    Command(ids::tv::kTuneChannel, 21);
+    EXPECT_EQ(sim_.Shown().frequency, "471.30 MHz");
+    // A channel without a carrier in the tables stores nothing.
+    Command(ids::tv::kTuneChannel, 15);
+    Command(ids::tv::kSaveFineTune, 600);
+    EXPECT_EQ(Setting("CHANNELAIRFREQ", "15"), "absent");
+    EXPECT_EQ(sim_.Shown().kind, Screen::Kind::Noise);
+}
+
+TEST_F(TvSimulatorTest, TuningTakesTheFullyScanListOrAFrequencyAndReportsTheChannel) {
+    Broadcast("Air=22\r\nCable=\r\n");
+    Settings().WriteText("vemla", "UseFullScan", "TRUE");
+    Settings().WriteText("FREQCHLIST", "3", "479250000");
+    Command(ids::tv::kTuneChannel, 3);
+    EXPECT_EQ(ToPanel(), std::vector<LoggedCommand>{Posted(ids::cmd::kChannelChanged, 3)});
+    Screen s = sim_.Shown();
+    EXPECT_EQ(s.label, "List 3");
+    EXPECT_EQ(s.frequency, "479.25 MHz");
+    EXPECT_EQ(s.kind, Screen::Kind::TestCard);
+
+    Command(ids::tv::kTuneFrequency, 47100);
+    Command(ids::tv::kTuneListIndex, 7);
+    s = sim_.Shown();
+    EXPECT_EQ(s.label, "List 7");
+    EXPECT_EQ(s.frequency, "471.00 MHz");
+    EXPECT_EQ(s.kind, Screen::Kind::Noise);  // nothing within 1 MHz
+}
+
+}  // namespace
+}  // namespace video
