@@ -175,6 +175,8 @@ INT_PTR CALLBACK Win32DialogHost::PageProc(HWND page, UINT message, WPARAM wPara
     return Translate(*state, page, message, wParam, lParam);
 }
 
+Win32DialogHost::Win32DialogHost(HINSTANCE module) : module_(module) {}
+
 Win32DialogHost::~Win32DialogHost() {
     while (!modeless_.empty()) {
         const HWND dialog = modeless_.begin()->first;

@@ -37,7 +37,7 @@ public:
 class Win32DialogHost final : public DialogHost {
 public:
     // Templates come from `module`.
-    explicit Win32DialogHost(HINSTANCE module) : module_(module) {}
+    explicit Win32DialogHost(HINSTANCE module);
     // Destroys the modeless dialogs still open.
     ~Win32DialogHost() override;
     Win32DialogHost(const Win32DialogHost&) = delete;
