@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdint>
 
-#include "platform/WinConst.h"
 
 namespace channels {
 
@@ -102,12 +101,12 @@ int CountryDialog::SystemCountryCode() {
     return static_cast<std::int32_t>(env_.winIni.ReadInt("intl", "iCountry", 1));
 }
 
-void CountryDialog::SelectPosition(int position) {
+void CountryDialog::SelectPosition(platform::DialogView& view, int position) {
     const bool inList = position >= 0 && position < kCountryNameCount;
-    view_.ListSelect(cd::kList, inList ? position : -1);
+    view.ListSelect(cd::kList, inList ? position : -1);
 }
 
-void CountryDialog::OnInit() {
+void CountryDialog::OnInit(platform::DialogView& view) {
     const std::string section = Num(skin_) + "PANEL_BTN";
     struct Text {
         int id;
@@ -122,67 +121,67 @@ void CountryDialog::OnInit() {
         {cd::kCodeLabel, "IDCCODE", "Code:", 50},
         {cd::kOk, "IDOKCOUNTRY", "OK", 50},
     };
-    for (const Text& t : kTexts) view_.SetText(t.id, panelIni_.ReadText(section, t.key, t.def, t.capacity));
+    for (const Text& t : kTexts) view.SetText(t.id, panelIni_.ReadText(section, t.key, t.def, t.capacity));
 
     const int code = SystemCountryCode();
-    view_.SetText(cd::kCodeField, Num(code));
-    view_.Check(cd::kAutoDetect, true);
-    view_.Check(cd::kSelectCountry, false);
-    view_.Enable(cd::kList, false);
+    view.SetText(cd::kCodeField, Num(code));
+    view.Check(cd::kAutoDetect, true);
+    view.Check(cd::kSelectCountry, false);
+    view.Enable(cd::kList, false);
 
-    view_.ListReset(cd::kList);
+    view.ListReset(cd::kList);
     for (int k = 1; k <= kCountryNameCount; ++k) {
-        view_.ListAdd(cd::kList, panelIni_.ReadText(section, Num(k), "", kCountryNameCapacity));
+        view.ListAdd(cd::kList, panelIni_.ReadText(section, Num(k), "", kCountryNameCapacity));
     }
     const int position = FindPosition(env_.library, env_.count, code);
-    SelectPosition(position);
+    SelectPosition(view, position);
     env_.settings.WriteText("ZUNTO", "DefCodePos", Num(position));
 }
 
-bool CountryDialog::OnCommand(int id, int notifyCode) {
+bool CountryDialog::OnCommand(platform::DialogView& view, int id, int notifyCode, std::intptr_t) {
     switch (id) {
         case cd::kList:
-            if (notifyCode == platform::win::kCbnSelChange) OnListSelection();
+            if (notifyCode == platform::command::kSelectionChange) OnListSelection(view);
             return true;
         case cd::kAutoDetect:
-            OnAutoDetect();
+            OnAutoDetect(view);
             return true;
         case cd::kSelectCountry:
-            OnSelectCountry();
+            OnSelectCountry(view);
             return true;
         case cd::kOk:
-            OnOk();
+            OnOk(view);
             return true;
         default:
-            return false;  // Escape (IDCANCEL) and the rest do nothing
+            return false;
     }
 }
 
-void CountryDialog::OnListSelection() {
-    const int selected = view_.ListSelection(cd::kList);
+void CountryDialog::OnListSelection(platform::DialogView& view) {
+    const int selected = view.ListSelection(cd::kList);
     if (selected < 0 || selected >= env_.count) return;  // no entry of the library's table
-    view_.SetText(cd::kCodeField, Num(env_.library.Lookup(-1, selected, kBandCable, 0).code));
+    view.SetText(cd::kCodeField, Num(env_.library.Lookup(-1, selected, kBandCable, 0).code));
 }
 
-void CountryDialog::OnAutoDetect() {
+void CountryDialog::OnAutoDetect(platform::DialogView& view) {
     const int code = SystemCountryCode();
-    view_.SetText(cd::kCodeField, Num(code));
-    SelectPosition(FindPosition(env_.library, env_.count, code));
-    view_.Check(cd::kAutoDetect, true);
-    view_.Check(cd::kSelectCountry, false);
-    view_.Enable(cd::kList, false);
+    view.SetText(cd::kCodeField, Num(code));
+    SelectPosition(view, FindPosition(env_.library, env_.count, code));
+    view.Check(cd::kAutoDetect, true);
+    view.Check(cd::kSelectCountry, false);
+    view.Enable(cd::kList, false);
 }
 
-void CountryDialog::OnSelectCountry() {
-    view_.Check(cd::kSelectCountry, true);
-    view_.Check(cd::kAutoDetect, false);
-    view_.Enable(cd::kList, true);
+void CountryDialog::OnSelectCountry(platform::DialogView& view) {
+    view.Check(cd::kSelectCountry, true);
+    view.Check(cd::kAutoDetect, false);
+    view.Enable(cd::kList, true);
 }
 
-void CountryDialog::OnOk() {
-    ApplyCountry(env_, view_.GetText(cd::kCodeField), view_.ListSelection(cd::kList),
-                 [this](int position) { return view_.ListItemText(cd::kList, position); });
-    view_.Close(cd::kOk);
+void CountryDialog::OnOk(platform::DialogView& view) {
+    ApplyCountry(env_, view.GetText(cd::kCodeField), view.ListSelection(cd::kList),
+                 [&view](int position) { return view.ListItemText(cd::kList, position); });
+    view.Close(cd::kOk);
 }
 
 }  // namespace channels

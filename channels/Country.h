@@ -7,7 +7,7 @@
 #include <string>
 
 #include "channels/FreqLibrary.h"
-#include "platform/DialogView.h"
+#include "platform/Dialog.h"
 #include "platform/Profile.h"
 
 namespace channels {
@@ -65,8 +65,9 @@ struct StandardLimits {
 };
 StandardLimits LimitsForStandard(int standard);
 
-// Control ids of dialog 312.
+// Dialog 312 and its control ids (the panel's resources are checked against them).
 namespace country_dialog {
+inline constexpr int kDialogId = 312;
 inline constexpr int kGroup = 1183;
 inline constexpr int kAutoDetect = 1100;
 inline constexpr int kSelectCountry = 1101;
@@ -82,31 +83,37 @@ struct DialogOrigin {
 };
 DialogOrigin CountryDialogOrigin(int screenWidth, int screenHeight);
 
-// The dialog's logic.  The dialog procedure calls OnInit on WM_INITDIALOG
-// and OnCommand on WM_COMMAND; the dialog has no Cancel (Escape does nothing).
-class CountryDialog {
+// The dialog's logic.  The dialog has no Cancel: Escape does nothing.
+class CountryDialog final : public platform::DialogLogic {
 public:
+    CountryDialog(const CountryEnv& env, platform::ProfileStore& panelIni, int skinNumber)
+        : env_(env), panelIni_(panelIni), skin_(skinNumber) {}
+    // Bound to one view, for callers that drive the dialog by hand without
+    // a host (the panel's test fixture).
     CountryDialog(platform::DialogView& view, const CountryEnv& env, platform::ProfileStore& panelIni,
                   int skinNumber)
-        : view_(view), env_(env), panelIni_(panelIni), skin_(skinNumber) {}
+        : env_(env), panelIni_(panelIni), skin_(skinNumber), bound_(&view) {}
+    void OnInit() { OnInit(*bound_); }
+    bool OnCommand(int id, int code) { return OnCommand(*bound_, id, code, 0); }
 
-    void OnInit();
-    // Returns true when the command was the dialog's own.
-    bool OnCommand(int id, int notifyCode);
-
-    void OnListSelection();
-    void OnAutoDetect();
-    void OnSelectCountry();
-    void OnOk();
+    int TemplateId() const override { return country_dialog::kDialogId; }
+    void OnInit(platform::DialogView& view) override;
+    // True when the command was the dialog's own.
+    bool OnCommand(platform::DialogView& view, int id, int code, std::intptr_t value) override;
+    bool OnCancel(platform::DialogView&) override { return false; }
 
 private:
+    void OnListSelection(platform::DialogView& view);
+    void OnAutoDetect(platform::DialogView& view);
+    void OnSelectCountry(platform::DialogView& view);
+    void OnOk(platform::DialogView& view);
     int SystemCountryCode();
-    void SelectPosition(int position);
+    void SelectPosition(platform::DialogView& view, int position);
 
-    platform::DialogView& view_;
     CountryEnv env_;
     platform::ProfileStore& panelIni_;
     int skin_;
+    platform::DialogView* bound_ = nullptr;
 };
 
 }  // namespace channels

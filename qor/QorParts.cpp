@@ -6,30 +6,14 @@
 #include <cstring>
 
 #include "platform/win32/Handles.h"
+#include "platform/win32/Win32DialogHost.h"
 #include "qor/resource.h"
+#include "skin/AboutDialog.h"
 
 namespace qor {
 namespace {
 
 constexpr UINT kTrayId = 108;
-
-INT_PTR CALLBACK AboutProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
-        case WM_INITDIALOG: {
-            const auto* texts = reinterpret_cast<const skin::TextStore*>(lp);
-            for (const skin::ControlText& t : texts->ControlTexts(skin::TextGroup::AboutBox)) {
-                if (t.control == skin::kCaption) SetWindowTextA(dlg, t.text.c_str());
-                else SetDlgItemTextA(dlg, t.control, t.text.c_str());
-            }
-            return TRUE;
-        }
-        case WM_COMMAND:
-            if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) EndDialog(dlg, LOWORD(wp));
-            return TRUE;
-        default:
-            return FALSE;
-    }
-}
 
 skin::ModeLabel ModeLabelOf(core::LcdLabel label) {
     switch (label) {
@@ -135,9 +119,14 @@ void QorParts::RemoveTrayIcon() {
     trayAdded_ = false;
 }
 
+static_assert(IDD_ABOUT == skin::about_dialog::kDialogId && IDC_ABOUT_TEXT == skin::about_dialog::kNotice &&
+                  IDOK == skin::about_dialog::kOk,
+              "the About box's resources and its logic name the same controls");
+
 void QorParts::ShowAboutBox() {
-    DialogBoxParamA(host_.Instance(), MAKEINTRESOURCEA(IDD_ABOUT), host_.Panel(), AboutProc,
-                    reinterpret_cast<LPARAM>(&Skin().Texts()));
+    skin::AboutDialog logic(Skin().Texts());
+    platform::win32::Win32DialogHost host(host_.Instance());
+    host.RunModal(logic, reinterpret_cast<platform::WindowId>(host_.Panel()));
 }
 
 // --- Window messages ------------------------------------------------------------------------

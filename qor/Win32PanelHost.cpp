@@ -1,13 +1,10 @@
 #include "qor/Win32PanelHost.h"
 
-#include <optional>
-
 #include "channels/Country.h"
 #include "core/PanelContext.h"
 #include "core/PanelWindow.h"
 #include "core/Startup.h"
 #include "platform/win32/Win32DialogHost.h"
-#include "platform/win32/Win32DialogView.h"
 #include "qor/resource.h"
 
 namespace qor {
@@ -29,35 +26,23 @@ private:
     channels::FunctionFreqLibrary inner_;
 };
 
-// Lives on the stack of RunCountryDialog for as long as the dialog runs.
-struct CountryDialogState {
-    core::PanelContext* ctx = nullptr;
-    std::optional<platform::win32::Win32DialogView> view;
-    std::optional<channels::CountryDialog> logic;
-};
+namespace cd = channels::country_dialog;
+static_assert(IDD_COUNTRY == cd::kDialogId && IDC_COUNTRY_GROUP == cd::kGroup && IDC_COUNTRY_AUTO == cd::kAutoDetect &&
+              IDC_COUNTRY_SELECT == cd::kSelectCountry && IDC_COUNTRY_CODE_LABEL == cd::kCodeLabel &&
+              IDC_COUNTRY_CODE_FIELD == cd::kCodeField && IDC_COUNTRY_LIST == cd::kList && IDOK == cd::kOk,
+              "the country dialog's resources and its logic name the same controls");
 
-INT_PTR CALLBACK CountryDialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_INITDIALOG) {
-        auto* state = reinterpret_cast<CountryDialogState*>(lp);
-        SetWindowLongPtrA(dlg, DWLP_USER, lp);
-        core::PanelContext& ctx = *state->ctx;
-        state->view.emplace(dlg);
-        const channels::CountryEnv env{ctx.settings, ctx.winIni, *ctx.library, ctx.countryCount};
-        state->logic.emplace(*state->view, env, ctx.panelIni, ctx.s.SkinNumber);
+// The country dialog stays above every window, at its place on the screen.
+class CountryDialogPlacement final : public platform::win32::Win32DialogExtension {
+public:
+    bool OnMessage(HWND dlg, UINT msg, WPARAM, LPARAM, INT_PTR&) override {
+        if (msg != WM_INITDIALOG) return false;
         const channels::DialogOrigin at =
             channels::CountryDialogOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
         SetWindowPos(dlg, HWND_TOPMOST, at.x, at.y, 0, 0, SWP_NOSIZE);
-        state->logic->OnInit();
-        return TRUE;
+        return false;
     }
-    auto* state = reinterpret_cast<CountryDialogState*>(GetWindowLongPtrA(dlg, DWLP_USER));
-    if (msg == WM_COMMAND && state != nullptr && state->logic) {
-        // The dialog has no Cancel: Escape (IDCANCEL) does nothing.
-        if (LOWORD(wp) != IDCANCEL) state->logic->OnCommand(LOWORD(wp), HIWORD(wp));
-        return TRUE;
-    }
-    return FALSE;
-}
+};
 
 }  // namespace
 
@@ -112,7 +97,7 @@ void Win32PanelHost::RegisterPanelHotkey() { RegisterHotKey(panel_, 0, MOD_CONTR
 int Win32PanelHost::RunMessageLoop() {
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (platform::win32::PreTranslateDialogMessage(msg)) continue;  // an open modeless dialog's
+        if (platform::win32::PreTranslateDialogMessage(msg)) continue;
         if (accelerators_ != nullptr && TranslateAcceleratorA(msg.hwnd, accelerators_, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
@@ -127,10 +112,11 @@ void Win32PanelHost::PostQuit(int exitCode) { PostQuitMessage(exitCode); }
 platform::WindowId Win32PanelHost::KeyboardFocus() { return reinterpret_cast<platform::WindowId>(GetFocus()); }
 
 void Win32PanelHost::RunCountryDialog(core::PanelContext& ctx) {
-    CountryDialogState state;
-    state.ctx = &ctx;
-    DialogBoxParamA(instance_, MAKEINTRESOURCEA(IDD_COUNTRY), panel_, CountryDialogProc,
-                    reinterpret_cast<LPARAM>(&state));
+    const channels::CountryEnv env{ctx.settings, ctx.winIni, *ctx.library, ctx.countryCount};
+    channels::CountryDialog logic(env, ctx.panelIni, ctx.s.SkinNumber);
+    CountryDialogPlacement placement;
+    platform::win32::Win32DialogHost host(instance_);
+    host.RunModal(logic, reinterpret_cast<platform::WindowId>(panel_), &placement);
 }
 
 LRESULT CALLBACK Win32PanelHost::WindowProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {

@@ -37,6 +37,14 @@ CCopyDlg::Point CCopyDlg::Placement(int screenWidth, int screenHeight, int windo
     return {(screenWidth - windowWidth) / 2, screenHeight - windowHeight * 6 / 5};
 }
 
+void CCopyDlg::OnInit(platform::DialogView& view) { view.StartTimer(kTimerId, kTimerPeriodMs); }
+
+void CCopyDlg::OnTimer(platform::DialogView& view, int timerId) {
+    if (timerId != kTimerId || progress_ == nullptr) return;
+    view.StopTimer(kTimerId);
+    CopyFiles(view, *progress_);   // ends the dialog
+}
+
 void CCopyDlg::CopyFiles(platform::DialogView& view, platform::ProgressView& progress) {
     const std::string fromLabel = view.GetText(kFromText);
     const std::string toLabel = view.GetText(kToText);

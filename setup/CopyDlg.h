@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "platform/DialogView.h"
+#include "platform/Dialog.h"
 #include "platform/SetupUi.h"
 #include "setup/Manifest.h"
 #include "setup/SetupServices.h"
@@ -25,13 +25,16 @@ std::optional<CopyFailure> CopyFailureFor(std::uint32_t result, const std::strin
                                           const std::string& destName, const std::string& sourceDir,
                                           const std::string& sourceName);
 
-class CCopyDlg {
+// The dialog starts its timer on init; the first expiry copies everything
+// and closes it.  Cancel does not stop the copying: the rows decide the
+// result.
+class CCopyDlg final : public platform::DialogLogic {
 public:
     static constexpr int kDialogId = 135;
     static constexpr int kFromText = 1005;
     static constexpr int kToText = 1006;
     static constexpr int kBarFrame = 1007;
-    static constexpr std::uint32_t kTimerId = 101;
+    static constexpr int kTimerId = 101;
     static constexpr std::uint32_t kTimerPeriodMs = 50;
     static constexpr std::uint64_t kFullBytes = 2200000;   // the bar's fixed 100 %
 
@@ -43,6 +46,13 @@ public:
     };
     // Centred horizontally, top at screen height - window height x 6 / 5.
     static Point Placement(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+
+    int TemplateId() const override { return kDialogId; }
+    // The bar the copying keeps up to date while the dialog runs.
+    void SetProgress(platform::ProgressView& progress) { progress_ = &progress; }
+    void OnInit(platform::DialogView& view) override;
+    void OnTimer(platform::DialogView& view, int timerId) override;
+    bool OnCancel(platform::DialogView&) override { return false; }
 
     // Runs once on the first timer expiry; ends the dialog with 1, or 2
     // after Abort.
@@ -69,6 +79,7 @@ private:
     std::string source_;
     std::string destination_;
     std::span<const ManifestRecord> manifest_;
+    platform::ProgressView* progress_ = nullptr;
     std::uint64_t bytesDone_ = 0;
     std::uint32_t percent_ = 0;
     int aborted_ = 0;

@@ -17,17 +17,19 @@ std::string WithoutTrailingSlash(std::string path) {
 
 }  // namespace
 
-void CWelcomeDlg::OnInitDialog(platform::DialogView& view) {
+void CWelcomeDlg::OnInit(platform::DialogView& view) {
     view.SetText(kWelcomeText, FormatText(view.GetText(kWelcomeText), {kCompany, kProduct, kCompany, kProduct}));
 }
 
-void CWelcomeDlg::OnSetActive(platform::WizardSheet& sheet) { sheet.SetWizardButtons(platform::kWizNext); }
-
-void CWelcomeDlg::OnKillActive(platform::WizardSheet& sheet) {
-    sheet.SetWizardButtons(platform::kWizBack | platform::kWizNext);
+void CWelcomeDlg::OnSetActive(platform::DialogView&, platform::WizardSheet* sheet) {
+    if (sheet != nullptr) sheet->SetWizardButtons(platform::kWizNext);
 }
 
-void CLicenseDlg::OnInitDialog(platform::DialogView& view) {
+void CWelcomeDlg::OnKillActive(platform::DialogView&, platform::WizardSheet* sheet) {
+    if (sheet != nullptr) sheet->SetWizardButtons(platform::kWizBack | platform::kWizNext);
+}
+
+void CLicenseDlg::OnInit(platform::DialogView& view) {
     std::string agreement;
     for (unsigned id = kIdsLicenseFirst; id <= kIdsLicenseLast; ++id) agreement += LoadText(strings_, id);
     view.SetText(kAgreementEdit, FormatText(agreement, {kLicensor, kLicensorShort, kLicensorShort, kLicensorShort,
@@ -35,14 +37,18 @@ void CLicenseDlg::OnInitDialog(platform::DialogView& view) {
     view.SetText(kQuestionText, FormatText(view.GetText(kQuestionText), {kProduct}));
 }
 
-void CLicenseDlg::OnSetActive(platform::WizardSheet& sheet) {
+void CLicenseDlg::OnSetActive(platform::DialogView&, platform::WizardSheet* wizard) {
+    if (wizard == nullptr) return;
+    platform::WizardSheet& sheet = *wizard;
     savedNext_ = sheet.ButtonText(platform::kSheetNextButton);
     savedCancel_ = sheet.ButtonText(platform::kSheetCancelButton);
     sheet.SetButtonText(platform::kSheetNextButton, LoadText(strings_, kIdsYes));
     sheet.SetButtonText(platform::kSheetCancelButton, LoadText(strings_, kIdsNo));
 }
 
-void CLicenseDlg::OnKillActive(platform::WizardSheet& sheet) {
+void CLicenseDlg::OnKillActive(platform::DialogView&, platform::WizardSheet* wizard) {
+    if (wizard == nullptr) return;
+    platform::WizardSheet& sheet = *wizard;
     sheet.SetButtonText(platform::kSheetNextButton, savedNext_);
     sheet.SetButtonText(platform::kSheetCancelButton, savedCancel_);
 }
@@ -94,7 +100,7 @@ std::string CDestinationDlg::OnWindowsDrive(std::string path, const std::string&
     return path;
 }
 
-void CDestinationDlg::OnInitDialog(platform::DialogView& view) {
+void CDestinationDlg::OnInit(platform::DialogView& view) {
     path_ = OnWindowsDrive(path_, dirs_.windows);
     buffer_ = path_;
     view.SetText(kPathText, path_);
@@ -103,6 +109,14 @@ void CDestinationDlg::OnInitDialog(platform::DialogView& view) {
     }
     view.SetText(kInstallText, FormatText(view.GetText(kInstallText), {kProduct}));
     view.SetText(kCancelText, FormatText(view.GetText(kCancelText), {kProduct}));
+}
+
+bool CDestinationDlg::OnCommand(platform::DialogView& view, int id, int code, std::intptr_t) {
+    if (id != kBrowseButton || code != platform::command::kClicked || chooserRunner_ == nullptr) return false;
+    DirectoryChooser chooser = MakeChooser();
+    const bool ok = chooserRunner_->Run(chooser, view.Window());
+    OnChooserClosed(chooser, ok, view);
+    return true;
 }
 
 void CDestinationDlg::OnChooserClosed(const DirectoryChooser& chooser, bool ok, platform::DialogView& view) {
@@ -128,25 +142,35 @@ void CDestinationDlg::RemoveIfEmpty(const std::string& dir) {
     s_.fileOps.RemoveDirectory(dir);
 }
 
-bool CDestinationDlg::OnQueryCancel() {
+int CDestinationDlg::OnWizardNext(platform::DialogView&, platform::WizardSheet& sheet) {
+    result_ = OnWizardNext();
+    // The page stays; the sheet closes as if finished.
+    sheet.SetWizardButtons(platform::kWizFinish);
+    sheet.PressFinish();
+    return -1;
+}
+
+bool CDestinationDlg::OnCancel(platform::DialogView&) {
     if (!CExitSetupDlg::ConfirmQuit(s_.dialogs)) return false;
     RemoveIfEmpty(buffer_);
     for (auto it = chooserCreated_.rbegin(); it != chooserCreated_.rend(); ++it) RemoveIfEmpty(*it);
     return true;
 }
 
-void CCompleteDlg::OnInitDialog(platform::DialogView& view) {
+void CCompleteDlg::OnInit(platform::DialogView& view) {
     view.Check(kRestartNow, true);
     view.Check(kRestartLater, false);
 }
 
-void CCompleteDlg::OnSetActive(platform::WizardSheet& sheet) {
-    sheet.SetWizardButtons(platform::kWizFinish);
-    sheet.ShowButton(platform::kSheetCancelButton, false);
+void CCompleteDlg::OnSetActive(platform::DialogView&, platform::WizardSheet* sheet) {
+    if (sheet == nullptr) return;
+    sheet->SetWizardButtons(platform::kWizFinish);
+    sheet->ShowButton(platform::kSheetCancelButton, false);
 }
 
-void CCompleteDlg::OnWizardFinish(platform::DialogView& view, platform::SetupSystem& system) {
-    if (view.IsChecked(kRestartNow)) RestartWindows(system);
+bool CCompleteDlg::OnWizardFinish(platform::DialogView& view, platform::WizardSheet&) {
+    if (view.IsChecked(kRestartNow)) RestartWindows(system_);
+    return true;
 }
 
 }  // namespace setup

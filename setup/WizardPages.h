@@ -1,13 +1,13 @@
 // The install wizard's pages, the directory chooser, the Exit Setup
-// confirmation and the Setup Complete page.  Each page object holds the
-// page's state and answers the sheet's notifications; the dialog
-// procedures only forward them.
+// confirmation and the Setup Complete page.  Each page is a dialog logic
+// run by the dialog host as a wizard page: it holds the page's state and
+// answers the sheet's notifications.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/DialogView.h"
+#include "platform/Dialog.h"
 #include "platform/SetupUi.h"
 #include "setup/Manifest.h"
 #include "setup/SetupServices.h"
@@ -23,29 +23,39 @@ public:
     }
 };
 
-class CWelcomeDlg {
+class CWelcomeDlg final : public platform::DialogLogic {
 public:
     static constexpr int kDialogId = 130;
     static constexpr int kWelcomeText = 1020;
-    void OnInitDialog(platform::DialogView& view);
-    void OnSetActive(platform::WizardSheet& sheet);
-    void OnKillActive(platform::WizardSheet& sheet);
-    bool OnQueryCancel(platform::SetupDialogs& dialogs) { return CExitSetupDlg::ConfirmQuit(dialogs); }
+    explicit CWelcomeDlg(platform::SetupDialogs& dialogs) : dialogs_(dialogs) {}
+    int TemplateId() const override { return kDialogId; }
+    void OnInit(platform::DialogView& view) override;
+    void OnSetActive(platform::DialogView& view, platform::WizardSheet* sheet) override;
+    void OnKillActive(platform::DialogView& view, platform::WizardSheet* sheet) override;
+    bool OnCancel(platform::DialogView&) override { return CExitSetupDlg::ConfirmQuit(dialogs_); }
+
+private:
+    platform::SetupDialogs& dialogs_;
 };
 
-class CLicenseDlg {
+class CLicenseDlg final : public platform::DialogLogic {
 public:
     static constexpr int kDialogId = 131;
     static constexpr int kAgreementEdit = 1000;
     static constexpr int kQuestionText = 1019;
-    explicit CLicenseDlg(platform::StringTable& strings) : strings_(strings) {}
-    void OnInitDialog(platform::DialogView& view);
-    void OnSetActive(platform::WizardSheet& sheet);    // Next reads "Yes", Cancel "No"
-    void OnKillActive(platform::WizardSheet& sheet);   // the saved labels come back
-    bool OnQueryCancel(platform::SetupDialogs& dialogs) { return CExitSetupDlg::ConfirmQuit(dialogs); }
+    CLicenseDlg(platform::StringTable& strings, platform::SetupDialogs& dialogs)
+        : strings_(strings), dialogs_(dialogs) {}
+    int TemplateId() const override { return kDialogId; }
+    void OnInit(platform::DialogView& view) override;
+    // Next reads "Yes", Cancel "No" while the page is active; the saved
+    // labels come back when it is left.
+    void OnSetActive(platform::DialogView& view, platform::WizardSheet* sheet) override;
+    void OnKillActive(platform::DialogView& view, platform::WizardSheet* sheet) override;
+    bool OnCancel(platform::DialogView&) override { return CExitSetupDlg::ConfirmQuit(dialogs_); }
 
 private:
     platform::StringTable& strings_;
+    platform::SetupDialogs& dialogs_;
     std::string savedNext_, savedCancel_;
 };
 
@@ -72,7 +82,14 @@ private:
     std::vector<std::string> created_;
 };
 
-class CDestinationDlg {
+// Shows the directory chooser over a page; true when it accepted a directory.
+class DirectoryChooserRunner {
+public:
+    virtual ~DirectoryChooserRunner() = default;
+    virtual bool Run(DirectoryChooser& chooser, platform::WindowId page) = 0;
+};
+
+class CDestinationDlg final : public platform::DialogLogic {
 public:
     static constexpr int kDialogId = 132;
     static constexpr int kPathText = 1002;
@@ -88,15 +105,24 @@ public:
     // The path moved to the Windows drive.
     static std::string OnWindowsDrive(std::string path, const std::string& windowsDir);
 
-    void OnInitDialog(platform::DialogView& view);
-    void OnSetActive(platform::WizardSheet&) {}
+    int TemplateId() const override { return kDialogId; }
+    void OnInit(platform::DialogView& view) override;
+    // Browse runs the chooser through the runner given.
+    void SetChooserRunner(DirectoryChooserRunner* runner) { chooserRunner_ = runner; }
+    bool OnCommand(platform::DialogView& view, int id, int code, std::intptr_t value) override;
     DirectoryChooser MakeChooser() { return DirectoryChooser(s_, buffer_); }
     // The chooser ended; on OK its directory becomes the destination.
     void OnChooserClosed(const DirectoryChooser& chooser, bool ok, platform::DialogView& view);
-    // Creates the directory and its skin directories; the sheet ends with 1.
+    // Creates the directory and its skin directories; the wizard ends with 1.
     int OnWizardNext();
+    // Next on the page: the page stays and the sheet finishes at once, with
+    // Result() 1.
+    int OnWizardNext(platform::DialogView& view, platform::WizardSheet& sheet) override;
     // Exit Setup removes the destination again when it is empty.
-    bool OnQueryCancel();
+    bool OnCancel(platform::DialogView& view) override;
+    // What the wizard ended with: 1 after Next on this page, else 0.
+    int Result() const { return result_; }
+    void ClearResult() { result_ = 0; }
 
     const std::string& Path() const { return path_; }
     const std::string& Buffer() const { return buffer_; }
@@ -110,16 +136,24 @@ private:
     std::string path_;
     std::string buffer_;
     std::vector<std::string> chooserCreated_;
+    DirectoryChooserRunner* chooserRunner_ = nullptr;
+    int result_ = 0;
 };
 
-class CCompleteDlg {
+class CCompleteDlg final : public platform::DialogLogic {
 public:
     static constexpr int kDialogId = 134;
     static constexpr int kRestartNow = 1008;
     static constexpr int kRestartLater = 1009;
-    void OnInitDialog(platform::DialogView& view);
-    void OnSetActive(platform::WizardSheet& sheet);
-    void OnWizardFinish(platform::DialogView& view, platform::SetupSystem& system);
+    explicit CCompleteDlg(platform::SetupSystem& system) : system_(system) {}
+    int TemplateId() const override { return kDialogId; }
+    void OnInit(platform::DialogView& view) override;
+    void OnSetActive(platform::DialogView& view, platform::WizardSheet* sheet) override;
+    // Restarts Windows when "Yes" stays selected; the sheet closes.
+    bool OnWizardFinish(platform::DialogView& view, platform::WizardSheet& sheet) override;
+
+private:
+    platform::SetupSystem& system_;
 };
 
 }  // namespace setup

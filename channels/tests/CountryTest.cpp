@@ -8,7 +8,7 @@
 
 #include "channels/Country.h"
 #include "channels/TableFreqLibrary.h"
-#include "platform/fake/FakeDialogView.h"
+#include "platform/fake/FakeDialogHost.h"
 #include "platform/fake/FakeProfile.h"
 #include "platform/WinConst.h"
 
@@ -123,9 +123,10 @@ TEST_F(Country, DialogOpensAtTheSystemCountry) {
         winIni.SetText(c.iCountry ? std::string("[intl]\r\niCountry=") + c.iCountry + "\r\n" : "");
         settings.SetText("");
         library.positions.clear();
-        platform::fake::FakeDialogView view;
-        CountryDialog dialog(view, Env(), panelIni, 1);
-        dialog.OnInit();
+        CountryDialog logic(Env(), panelIni, 1);
+        platform::fake::FakeDialog dialog(logic, 1);
+        platform::fake::FakeDialogView& view = dialog.View();
+        dialog.Init();
         EXPECT_EQ(view.At(cd::kCodeField).text, c.iCountry ? c.iCountry : "1");
         EXPECT_EQ(view.At(cd::kList).items.size(), 244u);
         EXPECT_EQ(view.At(cd::kList).selection, c.selection);
@@ -139,10 +140,11 @@ TEST_F(Country, DialogOpensAtTheSystemCountry) {
 
 TEST_F(Country, OkWithoutSelectionKeepsThePositionWhoseDataWereWritten) {
     winIni.WriteText("intl", "iCountry", "999");
-    platform::fake::FakeDialogView view;
-    CountryDialog dialog(view, Env(), panelIni, 1);
-    dialog.OnInit();
-    dialog.OnCommand(cd::kOk, 0);
+    CountryDialog logic(Env(), panelIni, 1);
+    platform::fake::FakeDialog dialog(logic, 1);
+    platform::fake::FakeDialogView& view = dialog.View();
+    dialog.Init();
+    dialog.Command(cd::kOk, 0);
     EXPECT_EQ(view.Closed(), 1);
     EXPECT_EQ(Get("ZUNTO", "CountryCode"), "999");
     // The last table entry supplied the standard and ranges, so it is the one stored.
@@ -155,22 +157,23 @@ TEST_F(Country, UserPicksACountryFromTheList) {
     winIni.WriteText("intl", "iCountry", "1");
     panelIni.WriteText("1PANEL_BTN", "81", "Germany");
     panelIni.WriteText("1PANEL_BTN", "IDCRADIO1", "Automatisch");
-    platform::fake::FakeDialogView view;
-    CountryDialog dialog(view, Env(), panelIni, 1);
-    dialog.OnInit();
+    CountryDialog logic(Env(), panelIni, 1);
+    platform::fake::FakeDialog dialog(logic, 1);
+    platform::fake::FakeDialogView& view = dialog.View();
+    dialog.Init();
     EXPECT_EQ(view.At(cd::kAutoDetect).text, "Automatisch");
     EXPECT_EQ(view.At(cd::kSelectCountry).text, "Select Country Code:");
     EXPECT_EQ(view.At(cd::kList).items[kGermany], "Germany");
 
-    dialog.OnCommand(cd::kSelectCountry, 0);
+    dialog.Command(cd::kSelectCountry, 0);
     EXPECT_TRUE(view.At(cd::kList).enabled);
     view.ListSelect(cd::kList, kGermany);
-    dialog.OnCommand(cd::kList, platform::win::kCbnSelChange);
+    dialog.Command(cd::kList, platform::win::kCbnSelChange);
     EXPECT_EQ(view.At(cd::kCodeField).text, "49");
 
-    dialog.OnCommand(2, 0);  // Escape: nothing
+    dialog.Cancel();  // Escape: nothing
     EXPECT_FALSE(view.Closed());
-    dialog.OnCommand(cd::kOk, 0);
+    dialog.Command(cd::kOk, 0);
     EXPECT_EQ(Get("ZUNTO", "CountryCode"), "49");
     EXPECT_EQ(Get("ZUNTO", "CodePos"), "80");
     EXPECT_EQ(Get("ZUNTO", "DEFAULTNAME"), "Germany");
@@ -178,7 +181,7 @@ TEST_F(Country, UserPicksACountryFromTheList) {
     EXPECT_EQ(Get("VideoStandard", "VideoStandard"), "4");
 
     // Auto Detect goes back to the system's country and locks the list.
-    dialog.OnCommand(cd::kAutoDetect, 0);
+    dialog.Command(cd::kAutoDetect, 0);
     EXPECT_EQ(view.At(cd::kCodeField).text, "1");
     EXPECT_EQ(view.At(cd::kList).selection, 228);
     EXPECT_FALSE(view.At(cd::kList).enabled);

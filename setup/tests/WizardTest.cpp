@@ -28,7 +28,7 @@ TEST_P(DefaultDestination, IsShownOnTheWindowsDrive) {
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
     setup::HeadlessDialog view;
-    page.OnInitDialog(view);
+    page.OnInit(view);
     EXPECT_EQ(view.GetText(CDestinationDlg::kPathText), c.shown);
     EXPECT_EQ(page.Buffer(), c.shown);
 }
@@ -51,7 +51,7 @@ TEST(DestinationPage, FormatsItsTextsAndTheJapaneseNoteOnlyOnJapaneseSystems) {
         view.SetText(CDestinationDlg::kInstallText, "Setup will install %s  in the following directory.");
         view.SetText(CDestinationDlg::kCancelText, "You can choose not to install %s by clicking Cancel to exit Setup.");
         view.SetText(CDestinationDlg::kJapaneseText, "%s files");
-        page.OnInitDialog(view);
+        page.OnInit(view);
         EXPECT_EQ(view.GetText(CDestinationDlg::kInstallText), "Setup will install TV Drovan  in the following directory.");
         EXPECT_EQ(view.GetText(CDestinationDlg::kCancelText),
                   "You can choose not to install TV Drovan by clicking Cancel to exit Setup.");
@@ -66,7 +66,7 @@ TEST(DestinationPage, NextCreatesTheDirectoryAndItsSkinDirectoriesAndEndsTheShee
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
     setup::HeadlessDialog view;
-    page.OnInitDialog(view);
+    page.OnInit(view);
     EXPECT_EQ(page.OnWizardNext(), 1);
     EXPECT_EQ(w.files.Names("C:\\Program Files\\TV Drovan"),
               (std::vector<std::string>{"panelbmp1", "panelbmp2", "panelbmp3"}));
@@ -134,7 +134,7 @@ TEST_F(Chooser, DestinationChangesOnlyWhenTheChooserEndsWithOk) {
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
     setup::HeadlessDialog view;
-    page.OnInitDialog(view);
+    page.OnInit(view);
     const std::string shown = page.Buffer();
 
     auto chooser = page.MakeChooser();
@@ -155,7 +155,7 @@ TEST_F(Chooser, ExitSetupAfterABrowseThatCreatedTheDirectoryLeavesNoEmptyDirecto
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
     setup::HeadlessDialog view;
-    page.OnInitDialog(view);
+    page.OnInit(view);
     auto chooser = page.MakeChooser();
     w.boxes.answers = {platform::kIdYes};
     ASSERT_FALSE(chooser.OnOk(page.Buffer()));
@@ -164,10 +164,10 @@ TEST_F(Chooser, ExitSetupAfterABrowseThatCreatedTheDirectoryLeavesNoEmptyDirecto
     ASSERT_TRUE(w.files.IsDirectory("C:\\TV Drovan"));
 
     w.dialogs.answers = {platform::kIdOk};          // Resume
-    EXPECT_FALSE(page.OnQueryCancel());
+    EXPECT_FALSE(page.OnCancel(view));
     EXPECT_TRUE(w.files.IsDirectory("C:\\TV Drovan"));
     w.dialogs.answers = {platform::kIdCancel};      // Exit Setup
-    EXPECT_TRUE(page.OnQueryCancel());
+    EXPECT_TRUE(page.OnCancel(view));
     EXPECT_FALSE(w.files.Exists("C:\\TV Drovan"));
     EXPECT_EQ(w.dialogs.events, (std::vector<std::string>{"modal 136", "modal 136"}));
 }
@@ -176,7 +176,7 @@ TEST_F(Chooser, ExitSetupRemovesADirectoryCreatedByACancelledChooserButKeepsFull
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
     setup::HeadlessDialog view;
-    page.OnInitDialog(view);
+    page.OnInit(view);
     auto chooser = page.MakeChooser();
     w.boxes.answers = {platform::kIdYes};
     chooser.OnOk("C:\\Apps\\Tried");
@@ -185,23 +185,24 @@ TEST_F(Chooser, ExitSetupRemovesADirectoryCreatedByACancelledChooserButKeepsFull
     w.files.PutText("C:\\Apps\\Old\\keep.txt", "x");
 
     w.dialogs.answers = {platform::kIdCancel};
-    EXPECT_TRUE(page.OnQueryCancel());
+    EXPECT_TRUE(page.OnCancel(view));
     EXPECT_FALSE(w.files.Exists("C:\\Apps\\Tried"));
     EXPECT_TRUE(w.files.IsFile("C:\\Apps\\Old\\keep.txt"));
 }
 
 TEST(WelcomePage, FormatsItsTextAndSetsTheButtons) {
-    setup::CWelcomeDlg page;
+    SetupWorld w;
+    setup::CWelcomeDlg page(w.dialogs);
     setup::HeadlessDialog view;
     view.SetText(setup::CWelcomeDlg::kWelcomeText,
                  "Welcome to the %s %s Setup program. This program will install %s %s on your computer.");
-    page.OnInitDialog(view);
+    page.OnInit(view);
     EXPECT_EQ(view.GetText(setup::CWelcomeDlg::kWelcomeText),
               "Welcome to the Kestrova TV Drovan Setup program. This program will install Kestrova TV Drovan on your "
               "computer.");
     platform::fake::FakeWizardSheet sheet;
-    page.OnSetActive(sheet);
-    page.OnKillActive(sheet);
+    page.OnSetActive(view, &sheet);
+    page.OnKillActive(view, &sheet);
     EXPECT_EQ(sheet.buttonSets, (std::vector<unsigned>{platform::kWizNext, platform::kWizBack | platform::kWizNext}));
 }
 
@@ -209,23 +210,23 @@ TEST(LicensePage, ShowsTheFormattedAgreementAndLabelsYesAndNoWhileActive) {
     SetupWorld w;
     w.strings.strings[57345] = "%s grants you a licence. ";
     w.strings.strings[57346] = "%s keeps all rights; %s, %s and %s%%.";
-    setup::CLicenseDlg page(w.strings);
+    setup::CLicenseDlg page(w.strings, w.dialogs);
     setup::HeadlessDialog view;
     view.SetText(setup::CLicenseDlg::kQuestionText, "To install %s, you must accept this agreement.");
-    page.OnInitDialog(view);
+    page.OnInit(view);
     EXPECT_EQ(view.GetText(setup::CLicenseDlg::kAgreementEdit),
               "Vostrane Technologies Inc. grants you a licence. VOSTRANE keeps all rights; VOSTRANE, VOSTRANE and "
               "VOSTRANE%.      ");
     EXPECT_EQ(view.GetText(setup::CLicenseDlg::kQuestionText), "To install TV Drovan, you must accept this agreement.");
 
     platform::fake::FakeWizardSheet sheet;
-    page.OnSetActive(sheet);
+    page.OnSetActive(view, &sheet);
     EXPECT_EQ(sheet.texts[platform::kSheetNextButton], "Yes");
     EXPECT_EQ(sheet.texts[platform::kSheetCancelButton], "No");
     w.dialogs.answers = {platform::kIdOk};   // "No" raises Exit Setup; Resume keeps the labels
-    EXPECT_FALSE(page.OnQueryCancel(w.dialogs));
+    EXPECT_FALSE(page.OnCancel(view));
     EXPECT_EQ(sheet.texts[platform::kSheetNextButton], "Yes");
-    page.OnKillActive(sheet);
+    page.OnKillActive(view, &sheet);
     EXPECT_EQ(sheet.texts[platform::kSheetNextButton], "&Next >");
     EXPECT_EQ(sheet.texts[platform::kSheetCancelButton], "Cancel");
 }
@@ -233,12 +234,12 @@ TEST(LicensePage, ShowsTheFormattedAgreementAndLabelsYesAndNoWhileActive) {
 TEST(CompletePage, RestartsOnlyWhenYesStaysSelected) {
     for (const bool yes : {true, false}) {
         SetupWorld w;
-        setup::CCompleteDlg page;
+        setup::CCompleteDlg page(w.system);
         setup::HeadlessDialog view;
-        page.OnInitDialog(view);
+        page.OnInit(view);
         EXPECT_TRUE(view.IsChecked(setup::CCompleteDlg::kRestartNow));
         platform::fake::FakeWizardSheet sheet;
-        page.OnSetActive(sheet);
+        page.OnSetActive(view, &sheet);
         EXPECT_EQ(sheet.buttonSets, std::vector<unsigned>{platform::kWizFinish});
         EXPECT_TRUE(sheet.hidden[platform::kSheetCancelButton]);
         if (!yes) {
@@ -246,7 +247,7 @@ TEST(CompletePage, RestartsOnlyWhenYesStaysSelected) {
             view.Check(setup::CCompleteDlg::kRestartLater, true);
         }
         w.system.rebootWorks = true;
-        page.OnWizardFinish(view, w.system);
+        page.OnWizardFinish(view, sheet);
         EXPECT_EQ(w.system.events, yes ? std::vector<std::string>{"reboot"} : std::vector<std::string>{});
     }
 }

@@ -1,10 +1,16 @@
 #include "setup/win32/CopyDialog.h"
 
-#include "platform/win32/Win32DialogView.h"
+#include "platform/win32/Win32DialogHost.h"
 #include "platform/win32/Win32SetupUi.h"
 #include "setup/win32/Gdi.h"
+#include "setup/win32/resource.h"
 
 namespace setup::win32 {
+
+static_assert(IDD_COPY == CCopyDlg::kDialogId && IDC_COPY_FROM == CCopyDlg::kFromText &&
+                  IDC_COPY_TO == CCopyDlg::kToText && IDC_BAR == CCopyDlg::kBarFrame,
+              "the copy dialog's resources and its logic name the same controls");
+
 namespace {
 
 // SC_MOVE with the caption as the part grabbed: a drag from anywhere.
@@ -39,50 +45,56 @@ void PaintBar(HWND dialog, CCopyDlg& copy) {
     ::EndPaint(dialog, &ps);
 }
 
-INT_PTR CALLBACK CopyDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* copy = reinterpret_cast<CCopyDlg*>(::GetWindowLongPtrA(dialog, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG: {
-        ::SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        RECT r{};
-        ::GetWindowRect(dialog, &r);
-        const auto at = CCopyDlg::Placement(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
-                                            r.right - r.left, r.bottom - r.top);
-        ::SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        ::ShowWindow(dialog, SW_SHOW);
-        ::SetTimer(dialog, CCopyDlg::kTimerId, CCopyDlg::kTimerPeriodMs, nullptr);
-        return TRUE;
-    }
-    case WM_TIMER:
-        if (wParam != CCopyDlg::kTimerId || copy == nullptr) return FALSE;
-        ::KillTimer(dialog, CCopyDlg::kTimerId);
-        {
-            platform::win32::Win32DialogView view(dialog);
-            platform::win32::Win32ProgressView progress(dialog, BarFrame(dialog));
-            copy->CopyFiles(view, progress);   // ends the dialog
+// The copy dialog's window side: its place on the screen, the drawn bar,
+// the drag from anywhere, and the bar's progress view for the copying.
+class CopyWindow final : public platform::win32::Win32DialogExtension, public platform::ProgressView {
+public:
+    explicit CopyWindow(CCopyDlg& copy) : copy_(copy) {}
+
+    bool OnMessage(HWND dialog, UINT message, WPARAM, LPARAM, INT_PTR& result) override {
+        switch (message) {
+        case WM_INITDIALOG: {
+            dialog_ = dialog;
+            RECT r{};
+            ::GetWindowRect(dialog, &r);
+            const auto at = CCopyDlg::Placement(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
+                                                r.right - r.left, r.bottom - r.top);
+            ::SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            ::ShowWindow(dialog, SW_SHOW);
+            return false;
         }
-        return TRUE;
-    case WM_PAINT:
-        if (copy == nullptr) return FALSE;
-        PaintBar(dialog, *copy);
-        return TRUE;
-    case WM_LBUTTONDOWN:
-        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
-        ::SendMessageA(dialog, WM_SYSCOMMAND, kMoveByCaption, 0);
-        return TRUE;
-    case WM_COMMAND:
-        // Cancel does not stop the copying: the rows decide the result.
-        return LOWORD(wParam) == IDCANCEL;
-    default:
-        return FALSE;
+        case WM_PAINT:
+            PaintBar(dialog, copy_);
+            result = TRUE;
+            return true;
+        case WM_LBUTTONDOWN:
+            ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+            ::SendMessageA(dialog, WM_SYSCOMMAND, kMoveByCaption, 0);
+            result = TRUE;
+            return true;
+        default:
+            return false;
+        }
     }
-}
+
+    void InvalidateBar() override {
+        const RECT bar = BarFrame(dialog_);
+        ::InvalidateRect(dialog_, &bar, FALSE);
+    }
+    void PumpMessages() override { platform::win32::PumpPendingMessages(); }
+
+private:
+    CCopyDlg& copy_;
+    HWND dialog_ = nullptr;
+};
 
 }  // namespace
 
 int RunCopyDialog(HINSTANCE module, HWND owner, CCopyDlg& copy) {
-    const INT_PTR r = ::DialogBoxParamA(module, MAKEINTRESOURCEA(CCopyDlg::kDialogId), owner, CopyDialogProc,
-                                        reinterpret_cast<LPARAM>(&copy));
+    CopyWindow window(copy);
+    copy.SetProgress(window);
+    platform::win32::Win32DialogHost host(module);
+    const int r = host.RunModal(copy, reinterpret_cast<platform::WindowId>(owner), &window);
     return r == 1 ? 1 : 2;
 }
 

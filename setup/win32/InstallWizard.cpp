@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Win32DialogHost.h"
 #include "platform/win32/Win32DialogView.h"
 #include "platform/win32/Win32SetupUi.h"
 #include "setup/CopyDlg.h"
@@ -13,125 +14,19 @@ namespace setup::win32 {
 namespace {
 
 using platform::win32::Win32DialogView;
-using platform::win32::Win32WizardSheet;
 
-INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<WizardPage*>(::GetWindowLongPtrA(page, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG: {
-        const auto* sheetPage = reinterpret_cast<const PROPSHEETPAGEA*>(lParam);
-        self = reinterpret_cast<WizardPage*>(sheetPage->lParam);
-        ::SetWindowLongPtrA(page, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
-        self->OnInitDialog(page);
-        return TRUE;
-    }
-    case WM_NOTIFY: {
-        if (self == nullptr) return FALSE;
-        const HWND sheet = ::GetParent(page);
-        LRESULT result = 0;
-        switch (reinterpret_cast<const NMHDR*>(lParam)->code) {
-        case PSN_SETACTIVE: self->OnSetActive(sheet); break;
-        case PSN_KILLACTIVE: self->OnKillActive(sheet); break;
-        case PSN_QUERYCANCEL: result = self->OnQueryCancel() ? FALSE : TRUE; break;
-        case PSN_WIZNEXT: result = self->OnWizardNext(page, sheet); break;
-        case PSN_WIZFINISH: result = self->OnWizardFinish(page) ? FALSE : TRUE; break;
-        default: return FALSE;
-        }
-        ::SetWindowLongPtrA(page, DWLP_MSGRESULT, result);
-        return TRUE;
-    }
-    case WM_COMMAND:
-        if (self != nullptr) self->OnCommand(page, LOWORD(wParam), HIWORD(wParam));
-        return FALSE;
-    default:
-        return FALSE;
-    }
-}
-
-// A page whose logic takes the page events as they come (Welcome, License).
-template <typename Logic>
-class PlainPage final : public WizardPage {
-public:
-    template <typename... Args>
-    explicit PlainPage(platform::SetupDialogs& dialogs, Args&... args) : logic_(args...), dialogs_(dialogs) {}
-    int DialogId() const override { return Logic::kDialogId; }
-    void OnInitDialog(HWND page) override {
-        Win32DialogView view(page);
-        logic_.OnInitDialog(view);
-    }
-    void OnSetActive(HWND sheet) override {
-        Win32WizardSheet s(sheet);
-        logic_.OnSetActive(s);
-    }
-    void OnKillActive(HWND sheet) override {
-        Win32WizardSheet s(sheet);
-        logic_.OnKillActive(s);
-    }
-    bool OnQueryCancel() override { return logic_.OnQueryCancel(dialogs_); }
-
-private:
-    Logic logic_;
-    platform::SetupDialogs& dialogs_;
-};
-
-// Next on this page ends the whole wizard with result 1.
-class DestinationPage final : public WizardPage {
-public:
-    DestinationPage(HINSTANCE module, CDestinationDlg& logic, int& result)
-        : module_(module), logic_(logic), result_(result) {}
-    int DialogId() const override { return CDestinationDlg::kDialogId; }
-    void OnInitDialog(HWND page) override {
-        Win32DialogView view(page);
-        logic_.OnInitDialog(view);
-    }
-    void OnSetActive(HWND sheet) override {
-        Win32WizardSheet s(sheet);
-        logic_.OnSetActive(s);
-    }
-    void OnCommand(HWND page, int id, int code) override {
-        if (id != CDestinationDlg::kBrowseButton || code != BN_CLICKED) return;
-        DirectoryChooser chooser = logic_.MakeChooser();
-        const bool ok = RunDirectoryChooser(module_, ::GetParent(page), chooser);
-        Win32DialogView view(page);
-        logic_.OnChooserClosed(chooser, ok, view);
-    }
-    LRESULT OnWizardNext(HWND, HWND sheet) override {
-        result_ = logic_.OnWizardNext();
-        // The page stays; the sheet closes as if finished.
-        ::SendMessageA(sheet, PSM_SETWIZBUTTONS, 0, PSWIZB_FINISH);
-        ::PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_FINISH, 0);
-        return -1;
-    }
-    bool OnQueryCancel() override { return logic_.OnQueryCancel(); }
-
-private:
-    HINSTANCE module_;
-    CDestinationDlg& logic_;
-    int& result_;
-};
-
-class CompletePage final : public WizardPage {
-public:
-    explicit CompletePage(platform::SetupSystem& system) : system_(system) {}
-    int DialogId() const override { return CCompleteDlg::kDialogId; }
-    void OnInitDialog(HWND page) override {
-        Win32DialogView view(page);
-        logic_.OnInitDialog(view);
-    }
-    void OnSetActive(HWND sheet) override {
-        Win32WizardSheet s(sheet);
-        logic_.OnSetActive(s);
-    }
-    bool OnWizardFinish(HWND page) override {
-        Win32DialogView view(page);
-        logic_.OnWizardFinish(view, system_);
-        return true;
-    }
-
-private:
-    CCompleteDlg logic_;
-    platform::SetupSystem& system_;
-};
+// The pages' resources and their logic name the same controls.
+static_assert(IDD_WELCOME == CWelcomeDlg::kDialogId && IDC_WELCOME_TEXT == CWelcomeDlg::kWelcomeText);
+static_assert(IDD_LICENSE == CLicenseDlg::kDialogId && IDC_AGREEMENT == CLicenseDlg::kAgreementEdit &&
+              IDC_ACCEPT_QUESTION == CLicenseDlg::kQuestionText);
+static_assert(IDD_DESTINATION == CDestinationDlg::kDialogId && IDC_DESTINATION_PATH == CDestinationDlg::kPathText &&
+              IDC_BROWSE == CDestinationDlg::kBrowseButton && IDC_INSTALL_TEXT == CDestinationDlg::kInstallText &&
+              IDC_CANCEL_TEXT == CDestinationDlg::kCancelText && IDC_RELATED_FILES == CDestinationDlg::kJapaneseText);
+static_assert(IDD_COMPLETE == CCompleteDlg::kDialogId && IDC_RESTART_NOW == CCompleteDlg::kRestartNow &&
+              IDC_RESTART_LATER == CCompleteDlg::kRestartLater);
+static_assert(IDD_CHOOSE_DIRECTORY == DirectoryChooser::kDialogId && IDC_CHOOSER_PATH == DirectoryChooser::kPathEdit &&
+              IDC_CHOOSER_FILE_NAME == DirectoryChooser::kFileNameEdit);
+static_assert(IDD_EXIT_SETUP == CExitSetupDlg::kDialogId);
 
 // The chooser's logic and whether it accepted, for the hook.
 struct ChooserRun {
@@ -202,49 +97,22 @@ UINT_PTR CALLBACK ChooserHook(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
-// Centres the sheet on the screen once it exists.
-int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
-    if (message == PSCB_INITIALIZED) {
-        const POINT at = platform::win32::CentredOnScreen(sheet);
-        ::SetWindowPos(sheet, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+// The chooser over the wizard sheet the page belongs to.
+class SheetChooserRunner final : public DirectoryChooserRunner {
+public:
+    explicit SheetChooserRunner(HINSTANCE module) : module_(module) {}
+    bool Run(DirectoryChooser& chooser, platform::WindowId page) override {
+        return RunDirectoryChooser(module_, ::GetParent(reinterpret_cast<HWND>(page)), chooser);
     }
-    return 0;
-}
+
+private:
+    HINSTANCE module_;
+};
+
+// The wizard: a sheet in wizard mode, centred on the screen, titled with the product.
+platform::SheetSpec WizardSpec() { return {kProduct, true, 0, true}; }
 
 }  // namespace
-
-void RunWizardSheet(HINSTANCE module, HWND owner, const char* title, std::span<WizardPage* const> pages) {
-    // Each page is made on its own: an array of page records would be walked
-    // with the stride its first record names, which differs between versions
-    // of the common controls.
-    std::vector<HPROPSHEETPAGE> handles;
-    for (WizardPage* page : pages) {
-        PROPSHEETPAGEA p{};
-        p.dwSize = PROPSHEETPAGEA_V1_SIZE;   // understood by every version of the common controls
-        p.dwFlags = PSP_DEFAULT;
-        p.hInstance = module;
-        p.pszTemplate = MAKEINTRESOURCEA(page->DialogId());
-        p.pfnDlgProc = PageProc;
-        p.lParam = reinterpret_cast<LPARAM>(page);
-        if (HPROPSHEETPAGE handle = ::CreatePropertySheetPageA(&p)) handles.push_back(handle);
-    }
-    if (handles.size() != pages.size()) {
-        // The sheet takes the pages it is given; those made are freed here.
-        for (HPROPSHEETPAGE handle : handles) ::DestroyPropertySheetPage(handle);
-        return;
-    }
-    PROPSHEETHEADERA header{};
-    header.dwSize = PROPSHEETHEADERA_V1_SIZE;
-    header.dwFlags = PSH_WIZARD | PSH_USECALLBACK;
-    header.hwndParent = owner;
-    header.hInstance = module;
-    header.pszCaption = title;
-    header.nPages = static_cast<UINT>(handles.size());
-    header.nStartPage = 0;
-    header.phpage = handles.data();
-    header.pfnCallback = SheetCallback;
-    ::PropertySheetA(&header);   // destroys the pages
-}
 
 bool RunDirectoryChooser(HINSTANCE module, HWND owner, DirectoryChooser& chooser) {
     ChooserRun run{module, chooser};
@@ -266,13 +134,16 @@ bool RunDirectoryChooser(HINSTANCE module, HWND owner, DirectoryChooser& chooser
 }
 
 int Win32InstallFlowUi::RunInstallWizard() {
-    int result = 0;
-    PlainPage<CWelcomeDlg> welcome(w_.dialogs);
-    PlainPage<CLicenseDlg> license(w_.dialogs, w_.strings);
-    DestinationPage destination(w_.module, destination_, result);
-    WizardPage* const pages[] = {&welcome, &license, &destination};
-    RunWizardSheet(w_.module, background_, kProduct, pages);
-    return result;
+    CWelcomeDlg welcome(w_.dialogs);
+    CLicenseDlg license(w_.strings, w_.dialogs);
+    SheetChooserRunner chooser(w_.module);
+    destination_.SetChooserRunner(&chooser);
+    destination_.ClearResult();
+    platform::DialogLogic* const pages[] = {&welcome, &license, &destination_};
+    platform::win32::Win32DialogHost host(w_.module);
+    host.RunSheet(WizardSpec(), pages, reinterpret_cast<platform::WindowId>(background_));
+    destination_.SetChooserRunner(nullptr);
+    return destination_.Result();
 }
 
 int Win32InstallFlowUi::RunCopyDialog(const std::string& destination) {
@@ -281,9 +152,10 @@ int Win32InstallFlowUi::RunCopyDialog(const std::string& destination) {
 }
 
 void Win32InstallFlowUi::RunCompleteSheet() {
-    CompletePage complete(w_.system);
-    WizardPage* const pages[] = {&complete};
-    RunWizardSheet(w_.module, background_, kProduct, pages);
+    CCompleteDlg complete(w_.system);
+    platform::DialogLogic* const pages[] = {&complete};
+    platform::win32::Win32DialogHost host(w_.module);
+    host.RunSheet(WizardSpec(), pages, reinterpret_cast<platform::WindowId>(background_));
 }
 
 void Win32InstallFlowUi::CloseBackground() { ::PostMessageA(background_, WM_CLOSE, 0, 0); }

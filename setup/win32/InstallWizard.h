@@ -1,12 +1,10 @@
-// The install wizard's window side: wizard-style property sheets whose page
-// procedures forward the sheet's notifications to the portable page
-// classes, the old-style directory chooser, and the install flow's user
-// interface on top of them.
+// The install wizard's window side: the old-style directory chooser, and
+// the install flow's user interface, whose wizard pages and copy dialog the
+// dialog host runs.
 #pragma once
 
 #include "setup/win32/Win.h"
 
-#include <span>
 #include <string>
 
 #include "setup/InstallFlow.h"
@@ -15,23 +13,6 @@
 #include "setup/win32/Win32Services.h"
 
 namespace setup::win32 {
-
-// One page of a wizard sheet as its page procedure sees it.
-class WizardPage {
-public:
-    virtual ~WizardPage() = default;
-    virtual int DialogId() const = 0;
-    virtual void OnInitDialog(HWND) {}
-    virtual void OnSetActive(HWND /*sheet*/) {}
-    virtual void OnKillActive(HWND /*sheet*/) {}
-    virtual bool OnQueryCancel() { return true; }               // true: the sheet may close
-    virtual LRESULT OnWizardNext(HWND, HWND /*sheet*/) { return 0; }   // -1 keeps the page
-    virtual bool OnWizardFinish(HWND) { return true; }          // true: the sheet may close
-    virtual void OnCommand(HWND, int /*id*/, int /*code*/) {}
-};
-
-// Runs a wizard-style property sheet with the pages, modally over the owner.
-void RunWizardSheet(HINSTANCE module, HWND owner, const char* title, std::span<WizardPage* const> pages);
 
 // Runs the "Choose Directoty" dialog for the chooser's logic; true when it
 // accepted a directory.
