@@ -5,6 +5,7 @@
 #include "setup/SetupApp.h"
 #include "setup/WizardPages.h"
 #include "setup/tests/SetupFixture.h"
+#include "platform/fake/FakeDialogHost.h"
 
 namespace {
 
@@ -250,6 +251,53 @@ TEST(CompletePage, RestartsOnlyWhenYesStaysSelected) {
         page.OnWizardFinish(view, sheet);
         EXPECT_EQ(w.system.events, yes ? std::vector<std::string>{"reboot"} : std::vector<std::string>{});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Stands for the directory chooser window: accepts what it is told to type.
+class TypingChooser final : public setup::DirectoryChooserRunner {
+public:
+    explicit TypingChooser(std::string typed) : typed_(std::move(typed)) {}
+    bool Run(setup::DirectoryChooser& chooser, platform::WindowId page) override {
+        pages.push_back(page);
+        return chooser.OnOk(typed_);
+    }
+    std::vector<platform::WindowId> pages;
+
+private:
+    std::string typed_;
+};
+
+// The three pages as the install wizard runs them: Browse on the last page
+// changes the destination; Next there finishes the wizard with 1 and
+// creates the directories.
+TEST(InstallWizardSheet, BrowseThenNextOnTheDestinationFinishesWithOne) {
+    SetupWorld w;
+    w.files.MakeDirectories("C:\\Apps");
+    setup::CMainFrame frame(w.files);
+    setup::CWelcomeDlg welcome(w.dialogs);
+    setup::CLicenseDlg license(w.strings, w.dialogs);
+    CDestinationDlg destination(w.services, frame.directories);
+    TypingChooser chooser("C:\\Apps");
+    destination.SetChooserRunner(&chooser);
+    platform::DialogLogic* const pages[] = {&welcome, &license, &destination};
+    platform::fake::FakeDialogHost host;
+    host.OnSheet([&](platform::fake::FakeSheet& sheet) {
+        sheet.Next();
+        sheet.Next();
+        ASSERT_EQ(sheet.CurrentIndex(), 2);
+        EXPECT_TRUE(sheet.Current().Command(CDestinationDlg::kBrowseButton));
+        EXPECT_EQ(sheet.Current().View().GetText(CDestinationDlg::kPathText), "C:\\Apps");
+        EXPECT_EQ(chooser.pages, std::vector<platform::WindowId>{sheet.Current().View().Window()});
+        sheet.Next();
+        EXPECT_EQ(sheet.CurrentIndex(), 2);   // the page stays while the sheet finishes
+    });
+    EXPECT_EQ(host.RunSheet({"TV Drovan", true}, pages, 0), 1);
+    EXPECT_EQ(destination.Result(), 1);
+    EXPECT_EQ(w.files.Names("C:\\Apps"), (std::vector<std::string>{"panelbmp1", "panelbmp2", "panelbmp3"}));
 }
 
 }  // namespace
