@@ -115,8 +115,9 @@ class Channels {
 public:
     explicit Channels(const ChannelEnv& env) : e_(env) {}
 
-    // Window creation, once the country is known: missing lists offer every
-    // channel of the country's range; the first FM frequency.
+    // Window creation, once the country is known: no fully scan list means
+    // the band lists are used; lists not yet scanned offer every channel of
+    // the country's range; the first FM frequency follows the country.
     void InitLists();
 
     // 40007 / 40008: the gates, the FM entry restarts and the step's timer.
