@@ -88,13 +88,6 @@ class CountryDialog final : public platform::DialogLogic {
 public:
     CountryDialog(const CountryEnv& env, platform::ProfileStore& panelIni, int skinNumber)
         : env_(env), panelIni_(panelIni), skin_(skinNumber) {}
-    // Bound to one view, for callers that drive the dialog by hand without
-    // a host (the panel's test fixture).
-    CountryDialog(platform::DialogView& view, const CountryEnv& env, platform::ProfileStore& panelIni,
-                  int skinNumber)
-        : env_(env), panelIni_(panelIni), skin_(skinNumber), bound_(&view) {}
-    void OnInit() { OnInit(*bound_); }
-    bool OnCommand(int id, int code) { return OnCommand(*bound_, id, code, 0); }
 
     int TemplateId() const override { return country_dialog::kDialogId; }
     void OnInit(platform::DialogView& view) override;
@@ -113,7 +106,6 @@ private:
     CountryEnv env_;
     platform::ProfileStore& panelIni_;
     int skin_;
-    platform::DialogView* bound_ = nullptr;
 };
 
 }  // namespace channels

@@ -52,15 +52,15 @@ void FakeHost::DestroyPanel() {
 
 void FakeHost::RunCountryDialog(core::PanelContext& ctx) {
     ++countryDialogs;
-    platform::fake::FakeDialogView view;
-    channels::CountryDialog dialog(view, {ctx.settings, ctx.winIni, *ctx.library, ctx.countryCount}, ctx.panelIni,
+    channels::CountryDialog dialog({ctx.settings, ctx.winIni, *ctx.library, ctx.countryCount}, ctx.panelIni,
                                    ctx.s.SkinNumber);
-    dialog.OnInit();
-    if (countryChoice) countryChoice(dialog, view);
-    dialog.OnCommand(channels::country_dialog::kOk, 0);
+    ctx.dialogs.RunModal(dialog, panel);
 }
 
 PanelWorld::PanelWorld() {
+    // The user takes the country the dialog offers.
+    dialogs.OnModal(channels::country_dialog::kDialogId,
+                    [](platform::fake::FakeDialog& d) { d.Command(channels::country_dialog::kOk); });
     WinIni().WriteText("AP", "222APDirectory", kInstallDir);
     WinIni().WriteText("AP", "QorSettingIniFile", "QorSFile.ini");
     WinIni().WriteText("AP", "QorPanelIniFile", "QorPFile.ini");

@@ -21,6 +21,7 @@
 #include "core/PanelWindow.h"
 #include "core/Startup.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDialogHost.h"
 #include "platform/fake/FakeDialogView.h"
 #include "platform/fake/FakeFiles.h"
 #include "platform/fake/FakeProcesses.h"
@@ -151,28 +152,6 @@ private:
     bool exists_ = false;
 };
 
-// Dialogs run by resource id: opening runs the logic's init on an
-// in-memory view, then the test's script for that dialog plays the user.
-class ScriptedDialogs final : public platform::DialogHost {
-public:
-    using Script = std::function<void(platform::DialogLogic&, platform::fake::FakeDialogView&)>;
-    std::map<int, Script> scripts;  // by template id
-    std::vector<int> opened;
-
-    int RunModal(platform::DialogLogic& logic, WindowId) override {
-        opened.push_back(logic.TemplateId());
-        platform::fake::FakeDialogView view;
-        logic.OnInit(view);
-        if (auto it = scripts.find(logic.TemplateId()); it != scripts.end()) it->second(logic, view);
-        return view.Closed().value_or(0);
-    }
-    WindowId OpenModeless(platform::DialogLogic& logic, WindowId) override {
-        opened.push_back(logic.TemplateId());
-        return 0;
-    }
-    int RunSheet(const platform::SheetSpec&, std::span<platform::DialogLogic* const>, WindowId) override { return 0; }
-};
-
 class RecordingMixer final : public core::MixerControl {
 public:
     std::vector<std::string> calls;
@@ -199,8 +178,6 @@ public:
     bool libraryLoads = true;
     bool classRegisters = true;
     bool windowCreates = true;
-    // The user's part of the country dialog, between opening and OK.
-    std::function<void(channels::CountryDialog&, platform::fake::FakeDialogView&)> countryChoice;
     // What happens while the message loop runs (before it would block).
     std::function<void()> whileLooping;
 
@@ -255,7 +232,7 @@ struct PanelWorld {
     RecordingMixer mixer;
     FakeHost host{windows};
     RecordingChannelViews channelViews{parts};
-    ScriptedDialogs dialogs;
+    platform::fake::FakeDialogHost dialogs;
     core::PanelServices services{windows,      timers,       clock,        system,      processes,
                                  files,        registry,     profiles,     host,        parts,
                                  mixer,        dialogs,      channelViews, channelViews, channelViews,
