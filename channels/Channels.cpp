@@ -622,6 +622,20 @@ FineTuningDisplay Channels::FineTuning() {
     return d;
 }
 
+std::string Channels::FineTuneMoved(int position) {
+    const int p = std::clamp(position, 0, kFineTuneTop);
+    e_.tv.Send(ids::tv::kFineTune, p);
+    return FineTuneOffsetText(p);
+}
+
+void Channels::SaveFineTune(int position) { e_.tv.Send(ids::tv::kSaveFineTune, std::clamp(position, 0, kFineTuneTop)); }
+
+FineTuningDisplay Channels::FineTuneDefault() {
+    e_.tv.Send(ids::tv::kFineTune, kFineTuneCentre);
+    e_.tv.Send(ids::tv::kSaveFineTune, kFineTuneCentre);
+    return {kFineTuneCentre, "0"};
+}
+
 // --- The LCD ---------------------------------------------------------------------------------
 
 void Channels::Draw(int channel) {

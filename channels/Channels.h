@@ -152,6 +152,12 @@ public:
     // ShowFineTuning's data: slider position and offset text of the
     // selected band's current channel.
     FineTuningDisplay FineTuning();
+    // The Fine tuning group's commands to the TV window (the TV settings
+    // page calls them): the slider moved to a position (its offset text),
+    // Save this Frequency, and Default (back to no offset, stored).
+    std::string FineTuneMoved(int position);
+    void SaveFineTune(int position);
+    FineTuningDisplay FineTuneDefault();
 
 private:
     void FmDigit(int digit);

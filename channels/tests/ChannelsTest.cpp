@@ -725,6 +725,19 @@ TEST_F(ChannelsTest, FineTuningKeepsTheSliderOnItsScaleForDamagedValues) {
     EXPECT_EQ(channels.FineTuning().sliderPosition, 0);
 }
 
+// The Fine tuning group's commands are sent (not posted) to the TV window.
+TEST_F(ChannelsTest, FineTuningCommandsGoToTheTvWindow) {
+    EXPECT_EQ(channels.FineTuneMoved(505), "+50000");
+    channels.SaveFineTune(505);
+    EXPECT_EQ(channels.FineTuneMoved(1200), "+5000000") << "the slider ends at 1000";
+    EXPECT_EQ(channels.FineTuneDefault(), (channels::FineTuningDisplay{500, "0"}));
+    EXPECT_EQ(ToTv(), (std::vector<LoggedCommand>{{ids::tv::kFineTune, 505, false},
+                                                  {ids::tv::kSaveFineTune, 505, false},
+                                                  {ids::tv::kFineTune, 1000, false},
+                                                  {ids::tv::kFineTune, 500, false},
+                                                  {ids::tv::kSaveFineTune, 500, false}}));
+}
+
 TEST(FineTuneOffsetText, SignAndHertzFromTheSliderPosition) {
     struct Case {
         int position;
