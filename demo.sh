@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The main job: builds the suite and its distribution medium, installs it
 # into a private Wine prefix (build/demo-prefix) with SETUP.EXE /S, and
-# starts the installed control panel with the TV window stand-in.  With a display (DISPLAY set and answering) the panel opens
-# there for you to use; without one it runs under an Xvfb of its own, and
-# screenshots are saved under build/screenshots/ and their paths printed.
+# starts the installed control panel with the TV window stand-in, which
+# simulates a broadcast (scans, test card).  With a display (DISPLAY set and
+# answering) the panel opens there for you to use; without one it runs under
+# an Xvfb of its own, answers the first start's questions (country, first
+# channel scan) as a user would, opens the channel list, and saves
+# screenshots under build/screenshots/, printing their paths.
 set -euo pipefail
 QOR_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$QOR_TOP"
@@ -67,11 +70,24 @@ if "$qwine" -t 40 "$drive" wait "#32770" - 30000 >/dev/null; then
   "$qwine" -t 20 "$drive" command "#32770" - 1 0 >/dev/null
 fi
 "$qwine" -t 40 "$drive" wait "Kestrova Glimvale" Panel 30000 >/dev/null
-# On a first start the panel waits 6 s for the new TV window before its
-# first channel scan; it paints once that wait is over.
-sleep 12
+# On a first start the panel starts the TV window and, 6 s later, offers the
+# first channel scan of the band: take its OK, as a user would.
+if "$qwine" -t 40 "$drive" wait "#32770" AutoScan 30000 >/dev/null; then
+  import -window root "$shots/demo-scan-question.png"
+  echo "   scan question: $shots/demo-scan-question.png"
+  "$qwine" -t 20 "$drive" command "#32770" AutoScan 1 0 >/dev/null
+fi
+# The TV window simulator scans the band (a few seconds) and reports the
+# end; the panel then shows the channel it tuned.
+sleep 8
+# The channel list beside the panel, and the TV window with its test card.
+"$qwine" -t 20 "$drive" command "Kestrova Glimvale" Panel 40316 0 >/dev/null
+"$qwine" -t 20 "$drive" show "Kestrova Zunto" Tv 5 >/dev/null || true
+sleep 2
 import -window root "$shots/demo-panel.png"
-echo "   panel: $shots/demo-panel.png"
+echo "   panel with the channel list and the TV window: $shots/demo-panel.png"
+echo "   channels found by the scan (the list window's items):"
+"$qwine" -t 20 "$drive" owned-list "Kestrova Glimvale" Panel | sed -n '2,9p' | sed 's/^/      /'
 echo "   settings written by the panel:"
 sed 's/\r$//;s/^/      /' "$unix_dir/QorSFile.ini" | head -n 20
 echo "      ..."
