@@ -18,8 +18,4 @@ void OnDestroy(PanelContext& ctx);
 // a value outside 1..5 posts nothing.
 void PostSourceCommand(PanelContext& ctx);
 
-// Channel numbers have at most three digits: the range written when a
-// band's list is rebuilt is kept to 0..999 whatever the settings hold.
-inline constexpr int kHighestChannelNumber = 999;
-
 }  // namespace core
