@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/Ids.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32DialogHost.h"
 #include "qor/resource.h"
@@ -13,7 +14,14 @@
 namespace qor {
 namespace {
 
-constexpr UINT kTrayId = 108;
+constexpr UINT kTrayId = ids::kTrayIconId;
+
+// The menus and accelerators of the resources carry the panel's commands.
+static_assert(IDM_OPENTV == ids::cmd::kOpenTv && IDM_CLOSE == ids::cmd::kClose && IDM_ABOUT == ids::cmd::kAbout);
+static_assert(IDM_EDIT == ids::cmd::kFileEdit && IDM_SAVEAS == ids::cmd::kFileSaveAs &&
+              IDM_DELETE == ids::cmd::kFileDelete && IDM_EMAIL == ids::cmd::kFileEmail &&
+              IDM_DELETEALL == ids::cmd::kFileDeleteAll);
+static_assert(IDI_TRAY == ids::kTrayIconId);
 
 skin::ModeLabel ModeLabelOf(core::LcdLabel label) {
     switch (label) {

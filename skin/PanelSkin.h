@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Ids.h"
 #include "common/PanelSession.h"
 #include "platform/Clock.h"
 #include "platform/PanelView.h"
@@ -24,9 +25,9 @@
 
 namespace skin {
 
-inline constexpr std::uint32_t kClockTimer = 40313;
+inline constexpr std::uint32_t kClockTimer = ids::timer::kClock;
 inline constexpr std::uint32_t kClockPeriodMs = 333;
-inline constexpr std::uint16_t kSkinChangedCommand = 55557;  // to the TV window
+inline constexpr std::uint16_t kSkinChangedCommand = ids::tv::kSkinChanged;
 inline constexpr int kMaxRegionVertices = 200;
 
 // Cursor resources of the program, loaded with every skin.

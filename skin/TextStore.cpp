@@ -1,9 +1,12 @@
 #include "skin/TextStore.h"
 
 #include "skin/PanelLayout.h"
+#include "common/Ids.h"
 
 namespace skin {
 namespace {
+
+namespace cmd = ids::cmd;
 
 const std::vector<TextDef> kTexts = {
     // Channel button tooltips while FM is selected
@@ -149,14 +152,14 @@ const std::vector<TextDef> kTexts = {
     {TextGroup::FileBrowser, "IDS_FILETYPE", 49, "File type", kNoControl},
     {TextGroup::FileBrowser, "IDS_FILETIME", 49, "Last WriteTime", kNoControl},
     {TextGroup::FileBrowser, "IDS_FULLPATH", 49, "File Path", kNoControl},
-    {TextGroup::FileBrowser, "IDMEDIT", 49, "Edit", 32775},
-    {TextGroup::FileBrowser, "IDMPEMAIL", 49, "E-mail", 32778},
-    {TextGroup::FileBrowser, "IDMSAVEAS", 49, "Save as", 32776},
-    {TextGroup::FileBrowser, "IDMDELETE", 49, "Delete", 32777},
-    {TextGroup::FileBrowser, "IDMDELETEALL", 49, "Delete All", 32779},
+    {TextGroup::FileBrowser, "IDMEDIT", 49, "Edit", cmd::kFileEdit},
+    {TextGroup::FileBrowser, "IDMPEMAIL", 49, "E-mail", cmd::kFileEmail},
+    {TextGroup::FileBrowser, "IDMSAVEAS", 49, "Save as", cmd::kFileSaveAs},
+    {TextGroup::FileBrowser, "IDMDELETE", 49, "Delete", cmd::kFileDelete},
+    {TextGroup::FileBrowser, "IDMDELETEALL", 49, "Delete All", cmd::kFileDeleteAll},
     // Tray menu and tip
-    {TextGroup::Tray, "IDMOPENALLFILE", 49, "Open the TV", 44000},
-    {TextGroup::Tray, "IDMDESTROY", 49, "Close", 32772},
+    {TextGroup::Tray, "IDMOPENALLFILE", 49, "Open the TV", cmd::kOpenTv},
+    {TextGroup::Tray, "IDMDESTROY", 49, "Close", cmd::kClose},
     {TextGroup::Tray, "IDS_PRODUCT", 29, "Glimvale", kNoControl},
     // Other windows
     {TextGroup::OtherWindow, "IDS_VESPERO_DIALOG", 49, "Schedule Recording Settings", kNoControl},
