@@ -165,6 +165,8 @@ inline constexpr std::uint32_t kNoise = 2;                  // redraws the noise
 
 // --- The playback window ("ZolvaneMediaPlayer", "Zolvane Media Player") -----------
 namespace playback {
+inline constexpr std::uint16_t kSeek = 4005;                // lParam: position on the bar
+inline constexpr std::uint16_t kKnobDrag = 4006;
 inline constexpr std::uint16_t kTimeShiftSecond = 46001;
 inline constexpr std::uint16_t kTimeShiftMinute = 46002;
 inline constexpr std::uint16_t kTimeShiftHour = 46003;

@@ -16,8 +16,8 @@ constexpr std::uintptr_t kScDragMove = 0xF012;  // SC_MOVE by the caption: the w
 constexpr std::intptr_t kWmRButtonDown = 0x0204;
 constexpr char kRendererWindowTitle[] = "ActiveMovie Window";
 
-constexpr std::uint16_t kSeekCommand = 4005;      // to the playback window
-constexpr std::uint16_t kKnobDragCommand = 4006;  // to the playback window
+constexpr std::uint16_t kSeekCommand = ids::playback::kSeek;
+constexpr std::uint16_t kKnobDragCommand = ids::playback::kKnobDrag;
 constexpr std::uint16_t kVolumeCommand = ids::tv::kVolume;
 constexpr std::uint16_t kToTheEnd = ids::cmd::kForward;
 constexpr std::uint16_t kToTheStart = ids::cmd::kBack;
