@@ -199,6 +199,15 @@ TEST_F(ScanningTest, NoAutoScanStartsWithoutATvWindow) {
     EXPECT_EQ(s.AirScanning, 0);
     EXPECT_EQ(s.AwaitingTv, 0);
     EXPECT_TRUE(views.asked.empty());
+
+    // A scan whose TV window went away meanwhile: stopping it ends the wait.
+    tvWindow = windows.Add("Kestrova Zunto", "Tv");
+    scanning.ScanCommand();
+    ASSERT_EQ(s.AirScanning, 1);
+    windows.Remove(tvWindow);
+    scanning.ScanCommand();
+    EXPECT_EQ(s.AirScanning, 0);
+    EXPECT_EQ(s.AwaitingTv, 0);
 }
 
 TEST_F(ScanningTest, FullyScanRunsTheScanStateDialogOverANewList) {
