@@ -12,6 +12,7 @@
 #include "common/Ids.h"
 #include "platform/WinConst.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDialogHost.h"
 #include "platform/fake/FakeDialogView.h"
 #include "platform/fake/FakeFiles.h"
 #include "platform/fake/FakeProcesses.h"
@@ -51,26 +52,6 @@ public:
     skin::TextStore texts;
 };
 
-// Runs the scan state dialog on an in-memory view; the script plays the
-// user and the TV window while it is open.
-class Dialogs final : public platform::DialogHost {
-public:
-    std::function<void(platform::DialogLogic&, platform::fake::FakeDialogView&)> script;
-    int runs = 0;
-    std::function<void()> whileOpen;
-
-    int RunModal(platform::DialogLogic& logic, WindowId) override {
-        ++runs;
-        if (whileOpen) whileOpen();
-        platform::fake::FakeDialogView view;
-        logic.OnInit(view);
-        if (script) script(logic, view);
-        return view.Closed().value_or(-1);
-    }
-    WindowId OpenModeless(platform::DialogLogic&, WindowId) override { return 0; }
-    int RunSheet(const platform::SheetSpec&, std::span<platform::DialogLogic* const>, WindowId) override { return 0; }
-};
-
 class ScanningTest : public testing::Test {
 protected:
     ScanningTest() {
@@ -100,7 +81,7 @@ protected:
     WindowId tvPage = 0;
     channels::FreqLibrary* library = nullptr;
     Views views;
-    Dialogs dialogs;
+    platform::fake::FakeDialogHost dialogs;
     tvlink::TvLink tv{windows, processes, clock, winIni, files, s.TvWindow};
     channels::Channels channelFeatures{{s, settings, tv, windows, timers, panel, library, views, views, views}};
     channels::Scanning scanning{{s, settings, tv, windows, panel, tvPage, views, views, dialogs, channelFeatures}};
@@ -218,28 +199,28 @@ TEST_F(ScanningTest, FullyScanRunsTheScanStateDialogOverANewList) {
 
     views.answer = false;
     scanning.ScanCommand();
-    EXPECT_EQ(dialogs.runs, 0);
+    EXPECT_TRUE(dialogs.Runs().empty());
     EXPECT_EQ(Setting("FREQCHLIST", "ALLCH"), "2") << "Cancel keeps the old list";
     EXPECT_EQ(views.asked,
               std::vector<std::string>{"FullyScan|FullyScan will start now.It will take few minutes.PLEASE wait..."});
 
     views.answer = true;
-    dialogs.whileOpen = [&] {
+    dialogs.OnModal(sd::kTemplate, [&](platform::fake::FakeDialog& dialog) {
         EXPECT_EQ(s.FullScanOpen, 1);
         EXPECT_EQ(Setting("FREQCHLIST", "ALLCH"), "<none>") << "the old list goes before the dialog opens";
         EXPECT_EQ(Setting("FREQCHLISTNAME", "1"), "<none>");
-    };
-    dialogs.script = [&](platform::DialogLogic& dialog, platform::fake::FakeDialogView& view) {
-        dialog.OnCommand(view, sd::kStartScan, 0, 0);
+        dialog.Command(sd::kStartScan);
         // The TV window scans and writes the list.
         settings.WriteText("FREQCHLIST", "ALLCH", "1");
         settings.WriteText("FREQCHLIST", "1", "48250000");
-        dialog.OnCommand(view, ids::scan::kFrequencyNow, 0, 4825);
-        dialog.OnCommand(view, ids::scan::kFound, 0, 1);
-        dialog.OnCommand(view, sd::kStopScan, 0, 0);
-    };
+        dialog.Command(ids::scan::kFrequencyNow, 0, 4825);
+        dialog.Command(ids::scan::kFound, 0, 1);
+        dialog.Command(sd::kStopScan);
+    });
     scanning.ScanCommand();
-    EXPECT_EQ(dialogs.runs, 1);
+    ASSERT_EQ(dialogs.Runs().size(), 1u);
+    EXPECT_EQ(dialogs.Runs()[0].result, sd::kStopScan);
+    EXPECT_FALSE(dialogs.Runs()[0].leftOpen);
     EXPECT_EQ(s.FullScanOpen, 0);
     EXPECT_EQ(Setting("FREQCHLIST", "SCANDONE"), "TRUE");
     EXPECT_TRUE(TvGot(ids::tv::kFullScan, 1));
@@ -254,7 +235,7 @@ TEST_F(ScanningTest, FmModeScansFmEvenWithTheFullyScanListInUse) {
     settings.SetText("[vemla]\r\nUseFullScan=TRUE\r\n");
     s.FmMode = 1;
     scanning.ScanCommand();
-    EXPECT_EQ(dialogs.runs, 0);
+    EXPECT_TRUE(dialogs.Runs().empty());
     EXPECT_EQ(s.FmScanning, 1);
     EXPECT_TRUE(TvGot(ids::tv::kFmScan, 1));
 }
