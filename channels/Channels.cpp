@@ -168,7 +168,7 @@ void Channels::StepCommand(bool up) {
     }
 }
 
-void Channels::Step(bool up) {
+void Channels::ChannelStep(bool up) {
     core::PanelSession& s = e_.s;
     if (s.FmMode || s.VideoInMode) return;
     if (!e_.tv.Exists()) return;
@@ -254,7 +254,7 @@ void Channels::FmStep(bool up) {
 
 // --- Typing a number ---------------------------------------------------------------
 
-void Channels::Digit(int digit) {
+void Channels::DigitEntry(int digit) {
     core::PanelSession& s = e_.s;
     if (s.Standby || s.AwaitingTv) return;
     if (digit < 0 || digit > 9) return;
@@ -602,7 +602,7 @@ int Channels::ChannelFrequency(int channel) {
     return library->Lookup(-1, position, e_.s.AirMode == 1 ? kBandAir : kBandCable, channel).frequencyHz;
 }
 
-FineTuningDisplay Channels::FineTuning() {
+FineTuningDisplay Channels::ShowFineTuning() {
     const bool air = e_.s.AirMode == 1;
     const int channel = ReadInt(e_.settings, kTuner, air ? "TVChannelAir" : "TVChannelCable", 8);
     const std::string stored =

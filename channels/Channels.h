@@ -123,11 +123,11 @@ public:
     // 40007 / 40008: the gates, the FM entry restarts and the step's timer.
     void StepCommand(bool up);
     // Timers 120 / 121.
-    void Step(bool up);
+    void ChannelStep(bool up);
     // Timers 125 / 126.
     void FmStep(bool up);
     // 40100 + d.
-    void Digit(int digit);
+    void DigitEntry(int digit);
     // Timer 118 (also posted by the entry itself when the number is complete).
     void CommitNumber();
     // 40112.
@@ -151,7 +151,7 @@ public:
     int ChannelFrequency(int channel);
     // ShowFineTuning's data: slider position and offset text of the
     // selected band's current channel.
-    FineTuningDisplay FineTuning();
+    FineTuningDisplay ShowFineTuning();
     // The Fine tuning group's commands to the TV window (the TV settings
     // page calls them): the slider moved to a position (its offset text),
     // Save this Frequency, and Default (back to no offset, stored).

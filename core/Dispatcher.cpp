@@ -559,7 +559,7 @@ constexpr Route kRoutes[] = {
     {cmd::kNextSkin, cmd::kNextSkin, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ChangeSkin(); }},
     {cmd::kDigit0, cmd::kDigit9,
      [](PanelContext& c, std::uint16_t id, std::intptr_t) {
-         if (!c.s.Standby && !c.s.AwaitingTv) c.channels.Digit(id - cmd::kDigit0);
+         if (!c.s.Standby && !c.s.AwaitingTv) c.channels.DigitEntry(id - cmd::kDigit0);
      }},
     {cmd::kScanProgress, cmd::kScanProgress,
      [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.scanning.Progress(Value(v)); }},
@@ -697,7 +697,7 @@ void OnTimer(PanelContext& ctx, std::uint32_t id) {
         case timer::kChannelDown:
         case timer::kChannelUp:
             once();
-            ctx.channels.Step(id == timer::kChannelUp);
+            ctx.channels.ChannelStep(id == timer::kChannelUp);
             break;
         case timer::kPictureEnd:
             EndPictureAdjust(ctx);

@@ -75,8 +75,8 @@ protected:
         timers.Stop(panel, id);
         switch (id) {
             case ids::timer::kNumberEntry: channels.CommitNumber(); break;
-            case ids::timer::kChannelUp: channels.Step(true); break;
-            case ids::timer::kChannelDown: channels.Step(false); break;
+            case ids::timer::kChannelUp: channels.ChannelStep(true); break;
+            case ids::timer::kChannelDown: channels.ChannelStep(false); break;
             case ids::timer::kFmUp: channels.FmStep(true); break;
             case ids::timer::kFmDown: channels.FmStep(false); break;
             default: break;
@@ -100,7 +100,7 @@ protected:
             if (c == 'w') {
                 Wait(channels::kNumberEntryWaitMs);
             } else {
-                channels.Digit(c - '0');
+                channels.DigitEntry(c - '0');
                 Deliver();
             }
         }
@@ -712,7 +712,7 @@ TEST_F(ChannelsTest, FineTuningShowsTheOffsetFromTheTableFrequency) {
             Set(c.air ? "CHANNELAIRFREQ" : "CHANNELCABLEFREQ", std::to_string(c.channel),
                 std::to_string(tableHz + c.offset));
         }
-        EXPECT_EQ(channels.FineTuning(), (channels::FineTuningDisplay{c.slider, c.text}));
+        EXPECT_EQ(channels.ShowFineTuning(), (channels::FineTuningDisplay{c.slider, c.text}));
     }
 }
 
@@ -720,9 +720,9 @@ TEST_F(ChannelsTest, FineTuningKeepsTheSliderOnItsScaleForDamagedValues) {
     s.AirMode = 1;
     Set("TVTuner", "TVChannelAir", "21");
     Set("CHANNELAIRFREQ", "21", "99999999999999999999");
-    EXPECT_EQ(channels.FineTuning().sliderPosition, 1000);
+    EXPECT_EQ(channels.ShowFineTuning().sliderPosition, 1000);
     Set("CHANNELAIRFREQ", "21", "-99999999999999999999");
-    EXPECT_EQ(channels.FineTuning().sliderPosition, 0);
+    EXPECT_EQ(channels.ShowFineTuning().sliderPosition, 0);
 }
 
 // The Fine tuning group's commands are sent (not posted) to the TV window.
