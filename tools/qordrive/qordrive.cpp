@@ -370,7 +370,8 @@ int TimeCommand(const Args& a) {
 // view in small-icon view with a one-icon image list, N items inserted with
 // the redraw off (with it on, each insert under Wine redoes work on every
 // item before it: 3,000 items take the best part of a minute), then painted.
-// Prints the microseconds from creating the window to the painted list.
+// Prints the microseconds from creating the window to the filled list (as
+// the panel's command handler ends) and to the painted list.
 int ListViewFloor(const Args& a) {
     long long n = 0;
     if (!ParseNumber(a[0], n) || n < 0) return Usage("bad item count");
@@ -396,8 +397,10 @@ int ListViewFloor(const Args& a) {
     }
     ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(list, nullptr, TRUE);
+    const double filled = MicrosecondsSince(start);
     ::UpdateWindow(list);
-    Print(std::to_string(static_cast<long long>(MicrosecondsSince(start))));
+    Print(std::to_string(static_cast<long long>(filled)) + " " +
+          std::to_string(static_cast<long long>(MicrosecondsSince(start))));
     ::DestroyWindow(list);
     ::ImageList_Destroy(images);
     return kOk;

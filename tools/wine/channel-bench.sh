@@ -15,7 +15,8 @@
 #            before it returns); the list is closed again (40316, timed too)
 #            between rounds;
 #   floor    qordrive listview-floor: a popup list view with an image list
-#            and the same number of items, nothing else;
+#            and the same number of items, nothing else, until filled (the
+#            ratio) and until painted (the panel paints after its handler);
 # taking turns in each round.  Then the same over a list of 10 entries: the
 # open less the fill.
 # The channel step: WM_COMMAND 40008 posted to the panel until the tune
@@ -146,7 +147,7 @@ ms() { awk -v v="$1" 'BEGIN { printf "%.1f", v / 1000 }'; }
 
 # open_bench CASE ITEMS: rounds of open, close, floor.
 open_bench() {
-  local what=$1 items=$2 o=() c=() f=() r so sc sf
+  local what=$1 items=$2 o=() c=() f=() fp=() r so sc sf sp fill paint
   start_panel "$what"
   echo "== channel list of $items entries: us (open = 40316 until filled, close = 40316 again)"
   for r in $(seq "$rounds"); do
@@ -154,20 +155,23 @@ open_bench() {
     sleep 0.3
     c+=("$(timed time-command "$panel_class" "$panel_title" 40316 0)")
     sleep 0.3
-    f+=("$(timed listview-floor "$items")")
+    read -r fill paint < <(timed listview-floor "$items") || true
+    f+=("${fill:--}") fp+=("${paint:--}")
     sleep 0.3
-    echo "round $r: open ${o[-1]}  close ${c[-1]}  floor ${f[-1]}"
+    echo "round $r: open ${o[-1]}  close ${c[-1]}  floor ${f[-1]} (painted ${fp[-1]})"
   done
   # The list as the panel filled it: one item per entry.
   drive command "$panel_class" "$panel_title" 40316 0 >/dev/null
   sleep 0.5
-  local listed
-  listed=$({ drive owned-list "$panel_class" "$panel_title" || true; } | tail -n +2 | wc -l)
+  local listed shown
+  shown=$({ drive owned-list "$panel_class" "$panel_title" || true; } | tail -n +2)
+  listed=$(printf '%s\n' "$shown" | grep -c . || true)
+  listed="$listed ($(printf '%s\n' "$shown" | sed -n '1p;5p;$p' | paste -sd ' ' -))"
   drive command "$panel_class" "$panel_title" 40316 0 >/dev/null
   stop_panel
-  so=$(stats "${o[@]}") sc=$(stats "${c[@]}") sf=$(stats "${f[@]}")
+  so=$(stats "${o[@]}") sc=$(stats "${c[@]}") sf=$(stats "${f[@]}") sp=$(stats "${fp[@]}")
   echo "items in the list: $listed"
-  echo "median [range] us: open $so  close $sc  floor $sf  open/floor $(ratio "$so" "$sf") x"
+  echo "median [range] us: open $so  close $sc  floor $sf (painted $sp)  open/floor $(ratio "$so" "$sf") x"
 }
 
 # step_bench CASE SECTION KEY: the steps, then one key's read and write.
