@@ -240,23 +240,26 @@ int Listen(const Args& a) {
 // ---- list windows ----------------------------------------------------------
 
 // The list view (SysListView32) that the window (CLASS, TITLE) owns.
+struct OwnedListSearch {
+    HWND owner;
+    HWND found;
+};
+
+// A named callback: a lambda has no stdcall conversion in the 32-bit build.
+BOOL CALLBACK FindOwnedListView(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<OwnedListSearch*>(lp);
+    char cls[64] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0) {
+        s->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND OwnedListView(HWND owner) {
-    struct Search {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    ::EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            char cls[64] = {};
-            ::GetClassNameA(w, cls, sizeof cls);
-            if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0) {
-                s->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    OwnedListSearch search{owner, nullptr};
+    ::EnumWindows(FindOwnedListView, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
