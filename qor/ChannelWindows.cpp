@@ -130,6 +130,11 @@ bool ChannelWindows::HandleNotify(const NMHDR& header, LRESULT& result) {
     if (list_ == nullptr || header.hwndFrom != list_ || ctx_ == nullptr) return false;
     result = 0;
     switch (header.code) {
+        case LVN_DELETEALLITEMS:
+            // Nothing is kept per item: no LVN_DELETEITEM for each of them
+            // (under Wine those notifications were most of a refill's time).
+            result = TRUE;
+            return true;
         case LVN_KEYDOWN:
             // Keys pressed in the list act as on the panel.
             if (events_ != nullptr) events_->ListKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "channels/Channels.h"
 #include "common/Ids.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32Mixer.h"
@@ -239,23 +240,26 @@ int Listen(const Args& a) {
 // ---- list windows ----------------------------------------------------------
 
 // The list view (SysListView32) that the window (CLASS, TITLE) owns.
+struct OwnedListSearch {
+    HWND owner;
+    HWND found;
+};
+
+// A named callback: a lambda has no stdcall conversion in the 32-bit build.
+BOOL CALLBACK FindOwnedListView(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<OwnedListSearch*>(lp);
+    char cls[64] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0) {
+        s->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND OwnedListView(HWND owner) {
-    struct Search {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    ::EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            char cls[64] = {};
-            ::GetClassNameA(w, cls, sizeof cls);
-            if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0) {
-                s->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    OwnedListSearch search{owner, nullptr};
+    ::EnumWindows(FindOwnedListView, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -366,8 +370,11 @@ int TimeCommand(const Args& a) {
 }
 
 // The least a program can do to show a filled channel list: a popup list
-// view in small-icon view with a one-icon image list, N items inserted.
-// Prints the microseconds from creating the window to the last item.
+// view in small-icon view with a one-icon image list, N items inserted with
+// the redraw off (with it on, each insert under Wine redoes work on every
+// item before it: 3,000 items take the best part of a minute), then painted.
+// Prints the microseconds from creating the window to the filled list (as
+// the panel's command handler ends) and to the painted list.
 int ListViewFloor(const Args& a) {
     long long n = 0;
     if (!ParseNumber(a[0], n) || n < 0) return Usage("bad item count");
@@ -384,14 +391,19 @@ int ListViewFloor(const Args& a) {
     ::ShowWindow(list, SW_SHOWNOACTIVATE);
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE;
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     for (long long i = 0; i < n; ++i) {
         std::string text = std::to_string(i + 1) + ":.......";
         item.iItem = static_cast<int>(i);
         item.pszText = text.data();
         ::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
     }
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+    const double filled = MicrosecondsSince(start);
     ::UpdateWindow(list);
-    Print(std::to_string(static_cast<long long>(MicrosecondsSince(start))));
+    Print(std::to_string(static_cast<long long>(filled)) + " " +
+          std::to_string(static_cast<long long>(MicrosecondsSince(start))));
     ::DestroyWindow(list);
     ::ImageList_Destroy(images);
     return kOk;
@@ -446,9 +458,82 @@ int ChannelStepBench(const Args& a) {
     return kOk;
 }
 
+// The least a panel can do for a channel step: a window ("Step Floor",
+// "Floor") that answers each WM_COMMAND by starting the panel's step timer
+// and, when it fires, posts the tune command to the TV window, reading
+// nothing.  Runs until WM_CLOSE or MS milliseconds; step-bench times it.
+constexpr UINT_PTR kFloorStepTimer = 1;
+constexpr UINT_PTR kFloorEndTimer = 2;
+
+LRESULT CALLBACK StepFloorProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_COMMAND:
+        ::SetTimer(w, kFloorStepTimer, channels::kChannelStepDelayMs, nullptr);
+        return 0;
+    case WM_TIMER:
+        if (wp == kFloorStepTimer) {
+            ::KillTimer(w, kFloorStepTimer);
+            if (const HWND tv = ::FindWindowA("Kestrova Zunto", "Tv")) {
+                ::PostMessageA(tv, WM_COMMAND, ids::tv::kTuneChannel, 1);
+            }
+        } else if (wp == kFloorEndTimer) {
+            ::DestroyWindow(w);
+        }
+        return 0;
+    case WM_CLOSE:
+        ::DestroyWindow(w);
+        return 0;
+    case WM_DESTROY:
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        return ::DefWindowProcA(w, msg, wp, lp);
+    }
+}
+
+int StepFloor(const Args& a) {
+    long long ms = 0;
+    if (!ParseNumber(a[0], ms) || ms <= 0) return Usage("bad time");
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = StepFloorProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "Step Floor";
+    if (!::RegisterClassA(&wc)) return kFailed;
+    const HWND w = ::CreateWindowExA(0, wc.lpszClassName, "Floor", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                     nullptr, wc.hInstance, nullptr);
+    if (w == nullptr) return kFailed;
+    ::SetTimer(w, kFloorEndTimer, static_cast<UINT>(ms), nullptr);
+    MSG m;
+    while (::GetMessageA(&m, nullptr, 0, 0) > 0) ::DispatchMessageA(&m);
+    return kOk;
+}
+
 // ---- settings files --------------------------------------------------------
 
 constexpr std::size_t kTextCapacity = 4096;
+
+// What one key costs through the system's profile functions, as the panel
+// reads and writes its settings: N reads of SECTION/KEY from FILE, then N
+// writes of that key (alternating two values, so that every write changes
+// the file), the value found first written back at the end.  Prints
+// "read US write US", the mean microseconds of one call.
+int ProfileBench(const Args& a) {
+    long long n = 0;
+    if (!ParseNumber(a[3], n) || n <= 0) return Usage("bad count");
+    platform::win32::PrivateProfile file(a[0]);
+    const std::string original = file.ReadText(a[1], a[2], "", kTextCapacity);
+    LARGE_INTEGER start;
+    ::QueryPerformanceCounter(&start);
+    for (long long i = 0; i < n; ++i) file.ReadText(a[1], a[2], "", kTextCapacity);
+    const double readUs = MicrosecondsSince(start) / static_cast<double>(n);
+    ::QueryPerformanceCounter(&start);
+    for (long long i = 0; i < n; ++i) file.WriteText(a[1], a[2], i % 2 == 0 ? original + "0" : original + "1");
+    const double writeUs = MicrosecondsSince(start) / static_cast<double>(n);
+    file.WriteText(a[1], a[2], original);
+    Print("read " + std::to_string(static_cast<long long>(readUs)) + " write " +
+          std::to_string(static_cast<long long>(writeUs)));
+    return kOk;
+}
 
 int ProfileGet(const Args& a) {
     platform::win32::PrivateProfile file(a[0]);
@@ -834,7 +919,9 @@ const Subcommand kSubcommands[] = {
     {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
     {"listview-floor", 1, "ITEMS", ListViewFloor},
     {"step-bench", 4, "CLASS TITLE COMMAND ROUNDS", ChannelStepBench},
+    {"step-floor", 1, "MS", StepFloor},
     {"profile-get", 4, "FILE SECTION KEY DEFAULT", ProfileGet},
+    {"profile-bench", 4, "FILE SECTION KEY N", ProfileBench},
     {"winini-get", 3, "SECTION KEY DEFAULT", WinIniGet},
     {"winini-set", 3, "SECTION KEY VALUE", WinIniSet},
     {"screen", 0, "", Screen},
