@@ -61,7 +61,7 @@ void CCopyDlg::CopyFiles(platform::DialogView& view, platform::ProgressView& pro
         }
         view.SetText(kFromText, fromLabel + " " + source_ + "\\" + (row.showName == 1 ? src : std::string()));
         view.SetText(kToText, toLabel + " " + target + "\\" + dst);
-        const std::uint64_t size = s_.fileOps.FileSize(source_ + "\\" + src).value_or(0);
+        const std::uint64_t size = s_.files.FileSize(source_ + "\\" + src).value_or(0);
 
         for (;;) {
             std::string temp;
@@ -104,7 +104,7 @@ void CCopyDlg::InstallSkins() {
     for (auto dir : kSkinDirectories) {
         const std::string from = source_ + std::string(dir) + "\\";
         const std::string to = destination_ + std::string(dir) + "\\";
-        for (auto name : kSkinBitmaps) s_.fileOps.SetAttributes(to + std::string(name), platform::kAttrNormal);
+        for (auto name : kSkinBitmaps) s_.files.SetAttributes(to + std::string(name), platform::kAttrNormal);
         for (auto name : kSkinBitmaps) s_.files.Delete(to + std::string(name));
         for (auto name : kSkinBitmaps) {
             if (s_.files.Copy(from + std::string(name), to + std::string(name))) {

@@ -52,9 +52,9 @@ void RelocateUninstaller(SetupServices& s, const std::string& windowsDir, const 
         platform::kIdOk) {
         return;
     }
-    const auto bytes = s.fileOps.ReadAll(JoinPath(s.files.CurrentDirectory(), "uninstal.exe"));
+    const auto bytes = s.files.ReadAll(JoinPath(s.files.CurrentDirectory(), "uninstal.exe"));
     if (!bytes) return;
-    if (!s.fileOps.WriteAll(windowsDir + "\\uninstal.exe", *bytes)) return;
+    if (!s.files.WriteAll(windowsDir + "\\uninstal.exe", *bytes)) return;
     s.processes.Run(windowsDir + "\\uninstal " + sourceDir, platform::kSwHide);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/Dde.h"
 #include "platform/DirectX.h"
-#include "platform/FileOps.h"
 #include "platform/Files.h"
 #include "platform/Processes.h"
 #include "platform/Profile.h"
@@ -27,7 +26,6 @@ namespace setup {
 
 struct SetupServices {
     platform::Files& files;
-    platform::FileOps& fileOps;
     platform::Registry& registry;
     platform::RegistryKeys& registryKeys;
     platform::ProfileProvider& profiles;

@@ -67,7 +67,7 @@ bool DirectoryChooser::OnOk(const std::string& typed) {
         return true;
     }
     if (fits && s_.files.CreateDirectory(path)) {
-        s_.fileOps.RemoveDirectory(path);
+        s_.files.RemoveDirectory(path);
         const std::string ask = "The directory:\n\n'" + path + "'\n\ndoes not exist. Do you want the directory to be created?";
         if (s_.boxes.Show(ask, kSetupCaption, platform::kMbYesNo | platform::kMbIconQuestion) != platform::kIdYes) {
             return false;
@@ -139,7 +139,7 @@ void CDestinationDlg::RemoveIfEmpty(const std::string& dir) {
     if (target.size() >= 2 && target[1] == ':' && (current == target || current.rfind(target + "\\", 0) == 0)) {
         s_.files.SetCurrentDirectory(dir.substr(0, 2) + "\\");
     }
-    s_.fileOps.RemoveDirectory(dir);
+    s_.files.RemoveDirectory(dir);
 }
 
 int CDestinationDlg::OnWizardNext(platform::DialogView&, platform::WizardSheet& sheet) {

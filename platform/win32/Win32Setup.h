@@ -1,5 +1,5 @@
-// The installer's system interfaces on the real Win32 functions: file
-// details, single registry keys, version-aware installation, Program
+// The installer's system interfaces on the real Win32 functions: single
+// registry keys, version-aware installation, Program
 // Manager DDE, shell links, the DirectX probe and the system facts and
 // operations of the setup program.  Like Win32Platform.h this header does
 // not include <windows.h>.
@@ -7,28 +7,12 @@
 
 #include "platform/Dde.h"
 #include "platform/DirectX.h"
-#include "platform/FileOps.h"
 #include "platform/RegistryKeys.h"
 #include "platform/SetupSystem.h"
 #include "platform/ShellLink.h"
 #include "platform/VersionInstall.h"
 
 namespace platform::win32 {
-
-// GetFileAttributesA, SetFileAttributesA, RemoveDirectoryA and whole-file
-// reads and writes through CreateFileA.  WriteAll writes the new content
-// beside the file and moves it into place, so a failed write leaves the old
-// file as it was.
-class Win32FileOps final : public FileOps {
-public:
-    std::optional<std::uint32_t> GetAttributes(const std::string& path) override;
-    bool SetAttributes(const std::string& path, std::uint32_t attributes) override;
-    bool RemoveDirectory(const std::string& path) override;
-    std::optional<std::uint64_t> FileSize(const std::string& path) override;
-    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override;
-    bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-    bool AppendText(const std::string& path, const std::string& text) override;
-};
 
 // RegDeleteKeyA on one key.  An empty path is refused: it would name the root.
 class Win32RegistryKeys final : public RegistryKeys {

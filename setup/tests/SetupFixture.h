@@ -43,8 +43,8 @@ struct SetupWorld {
     platform::fake::FakeClock clock;
     MemoryLog log;
 
-    SetupServices services{files,  files,   registry, registry, profiles, processes, versionInstall, dde,
-                           links,  boxes,   strings,  dialogs,  system,   directX,   clock,          log};
+    SetupServices services{files, registry, registry, profiles, processes, versionInstall, dde,
+                           links, boxes,    strings,  dialogs,  system,    directX,        clock, log};
 
     // Every error bit's text mentions nothing; lines of one text file.
     static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }

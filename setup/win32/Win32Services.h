@@ -21,7 +21,6 @@ struct Win32Services {
 
     HINSTANCE module;
     platform::win32::Win32Files files;
-    platform::win32::Win32FileOps fileOps;
     platform::win32::Win32Registry registry;
     platform::win32::Win32RegistryKeys registryKeys;
     platform::win32::Win32ProfileProvider profiles;
@@ -38,8 +37,8 @@ struct Win32Services {
     platform::StdClock clock;
     NullLog log;   // interactive runs keep no log
 
-    SetupServices services{files,  fileOps, registry, registryKeys, profiles, processes, versionInstall, dde,
-                           shellLinks, boxes, strings, dialogs, system, directX, clock, log};
+    SetupServices services{files,      registry, registryKeys, profiles, processes, versionInstall, dde,
+                           shellLinks, boxes,    strings,      dialogs,  system,    directX,        clock, log};
 };
 
 }  // namespace setup::win32
