@@ -9,10 +9,6 @@
 
 namespace platform {
 
-// ShowWindow / WinExec show commands.
-constexpr int kSwHide = 0;
-constexpr int kSwShow = 5;
-
 class SetupSystem {
 public:
     virtual ~SetupSystem() = default;

@@ -79,12 +79,12 @@ void CCopyDlg::CopyFiles(platform::DialogView& view, platform::ProgressView& pro
             }
             s_.log.Line("Error: " + failure->text);
             const int answer = s_.boxes.Show(failure->text, kSetupCaption,
-                                             platform::kMbAbortRetryIgnore | platform::kMbIconExclamation);
-            if (answer == platform::kIdAbort) {
+                                             platform::win::kMbAbortRetryIgnore | platform::win::kMbIconExclamation);
+            if (answer == platform::win::kIdAbort) {
                 aborted_ = 1;
                 break;
             }
-            if (answer != platform::kIdRetry) break;   // Ignore: the file stays as it was
+            if (answer != platform::win::kIdRetry) break;   // Ignore: the file stays as it was
         }
         if (aborted_) break;
 

@@ -97,7 +97,7 @@ private:
 // Dialogs are not shown; a modal one counts as cancelled.
 class NoDialogs final : public platform::SetupDialogs {
 public:
-    int RunModal(int) override { return platform::kIdCancel; }
+    int RunModal(int) override { return platform::win::kIdCancel; }
     void ShowModeless(int) override {}
     void DestroyModeless(int) override {}
 };

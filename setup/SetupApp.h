@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/WinConst.h"
 #include "platform/Windows.h"
 #include "setup/Manifest.h"
 #include "setup/SetupServices.h"
@@ -58,7 +59,7 @@ public:
     struct Start {
         bool runMessageLoop = false;   // false: the program ends with exitCode
         int exitCode = 0;
-        int frameShowCommand = platform::kSwShow;   // the background window
+        int frameShowCommand = platform::win::kSwShow;   // the background window
     };
     Start InitInstance(const std::string& commandLine);
 

@@ -69,7 +69,7 @@ bool DirectoryChooser::OnOk(const std::string& typed) {
     if (fits && s_.files.CreateDirectory(path)) {
         s_.files.RemoveDirectory(path);
         const std::string ask = "The directory:\n\n'" + path + "'\n\ndoes not exist. Do you want the directory to be created?";
-        if (s_.boxes.Show(ask, kSetupCaption, platform::kMbYesNo | platform::kMbIconQuestion) != platform::kIdYes) {
+        if (s_.boxes.Show(ask, kSetupCaption, platform::win::kMbYesNo | platform::win::kMbIconQuestion) != platform::win::kIdYes) {
             return false;
         }
         if (s_.files.CreateDirectory(path)) {
@@ -80,7 +80,7 @@ bool DirectoryChooser::OnOk(const std::string& typed) {
     s_.boxes.Show("The specified directory:\n\n'" + path +
                       "'\n\nis invalid, incomplete or write protected. Please type a full path with drive letter; "
                       "for example 'C:\\APPS'.",
-                  kSetupCaption, platform::kMbOk | platform::kMbIconExclamation);
+                  kSetupCaption, platform::win::kMbOk | platform::win::kMbIconExclamation);
     return false;
 }
 

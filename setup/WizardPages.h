@@ -19,7 +19,7 @@ class CExitSetupDlg {
 public:
     static constexpr int kDialogId = 136;
     static bool ConfirmQuit(platform::SetupDialogs& dialogs) {
-        return dialogs.RunModal(kDialogId) == platform::kIdCancel;
+        return dialogs.RunModal(kDialogId) == platform::win::kIdCancel;
     }
 };
 

@@ -128,7 +128,7 @@ TEST_F(Registration, StartsTheRemoteProgramThenTheFilterRegistrations) {
     std::vector<std::string> commands;
     for (const auto& run : w.processes.runs) {
         commands.push_back(run.commandLine);
-        EXPECT_EQ(run.show, platform::kSwHide);
+        EXPECT_EQ(run.show, platform::win::kSwHide);
     }
     const std::string sys = "C:\\WINDOWS\\SYSTEM32\\";
     EXPECT_EQ(commands, (std::vector<std::string>{

@@ -99,18 +99,18 @@ TEST_F(Chooser, AcceptsADirectoryItCanEnter) {
 
 TEST_F(Chooser, AsksBeforeCreatingAndStaysOpenUntilASecondOk) {
     setup::DirectoryChooser chooser(w.services, "C:\\TV Drovan");
-    w.boxes.answers = {platform::kIdNo};
+    w.boxes.answers = {platform::win::kIdNo};
     EXPECT_FALSE(chooser.OnOk("C:\\Apps\\New"));
     EXPECT_FALSE(w.files.Exists("C:\\Apps\\New"));   // the trial directory went again
 
-    w.boxes.answers = {platform::kIdYes};
+    w.boxes.answers = {platform::win::kIdYes};
     EXPECT_FALSE(chooser.OnOk("C:\\Apps\\New"));
     EXPECT_TRUE(w.files.IsDirectory("C:\\Apps\\New"));
     ASSERT_EQ(w.boxes.shown.size(), 2u);
     EXPECT_EQ(w.boxes.shown[1].text,
               "The directory:\n\n'C:\\Apps\\New'\n\ndoes not exist. Do you want the directory to be created?");
     EXPECT_EQ(w.boxes.shown[1].caption, "Setup");
-    EXPECT_EQ(w.boxes.shown[1].style, platform::kMbYesNo | platform::kMbIconQuestion);
+    EXPECT_EQ(w.boxes.shown[1].style, platform::win::kMbYesNo | platform::win::kMbIconQuestion);
 
     EXPECT_TRUE(chooser.OnOk("C:\\Apps\\New"));
     EXPECT_EQ(chooser.Accepted(), "C:\\Apps\\New");
@@ -127,7 +127,7 @@ TEST_F(Chooser, WarnsAboutAPathItCannotCreate) {
                   "The specified directory:\n\n'" + bad +
                       "'\n\nis invalid, incomplete or write protected. Please type a full path with drive letter; "
                       "for example 'C:\\APPS'.");
-        EXPECT_EQ(w.boxes.shown[0].style, platform::kMbOk | platform::kMbIconExclamation);
+        EXPECT_EQ(w.boxes.shown[0].style, platform::win::kMbOk | platform::win::kMbIconExclamation);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(Chooser, DestinationChangesOnlyWhenTheChooserEndsWithOk) {
     const std::string shown = page.Buffer();
 
     auto chooser = page.MakeChooser();
-    w.boxes.answers = {platform::kIdNo};
+    w.boxes.answers = {platform::win::kIdNo};
     chooser.OnOk("C:\\Apps\\Elsewhere");          // declined, then the chooser is cancelled
     page.OnChooserClosed(chooser, false, view);
     EXPECT_EQ(page.Buffer(), shown);
@@ -158,16 +158,16 @@ TEST_F(Chooser, ExitSetupAfterABrowseThatCreatedTheDirectoryLeavesNoEmptyDirecto
     setup::HeadlessDialog view;
     page.OnInit(view);
     auto chooser = page.MakeChooser();
-    w.boxes.answers = {platform::kIdYes};
+    w.boxes.answers = {platform::win::kIdYes};
     ASSERT_FALSE(chooser.OnOk(page.Buffer()));
     ASSERT_TRUE(chooser.OnOk(page.Buffer()));   // the current directory is now inside it
     page.OnChooserClosed(chooser, true, view);
     ASSERT_TRUE(w.files.IsDirectory("C:\\TV Drovan"));
 
-    w.dialogs.answers = {platform::kIdOk};          // Resume
+    w.dialogs.answers = {platform::win::kIdOk};          // Resume
     EXPECT_FALSE(page.OnCancel(view));
     EXPECT_TRUE(w.files.IsDirectory("C:\\TV Drovan"));
-    w.dialogs.answers = {platform::kIdCancel};      // Exit Setup
+    w.dialogs.answers = {platform::win::kIdCancel};      // Exit Setup
     EXPECT_TRUE(page.OnCancel(view));
     EXPECT_FALSE(w.files.Exists("C:\\TV Drovan"));
     EXPECT_EQ(w.dialogs.events, (std::vector<std::string>{"modal 136", "modal 136"}));
@@ -179,13 +179,13 @@ TEST_F(Chooser, ExitSetupRemovesADirectoryCreatedByACancelledChooserButKeepsFull
     setup::HeadlessDialog view;
     page.OnInit(view);
     auto chooser = page.MakeChooser();
-    w.boxes.answers = {platform::kIdYes};
+    w.boxes.answers = {platform::win::kIdYes};
     chooser.OnOk("C:\\Apps\\Tried");
     page.OnChooserClosed(chooser, false, view);
     page.SetPath("C:\\Apps\\Old");
     w.files.PutText("C:\\Apps\\Old\\keep.txt", "x");
 
-    w.dialogs.answers = {platform::kIdCancel};
+    w.dialogs.answers = {platform::win::kIdCancel};
     EXPECT_TRUE(page.OnCancel(view));
     EXPECT_FALSE(w.files.Exists("C:\\Apps\\Tried"));
     EXPECT_TRUE(w.files.IsFile("C:\\Apps\\Old\\keep.txt"));
@@ -224,7 +224,7 @@ TEST(LicensePage, ShowsTheFormattedAgreementAndLabelsYesAndNoWhileActive) {
     page.OnSetActive(view, &sheet);
     EXPECT_EQ(sheet.texts[platform::kSheetNextButton], "Yes");
     EXPECT_EQ(sheet.texts[platform::kSheetCancelButton], "No");
-    w.dialogs.answers = {platform::kIdOk};   // "No" raises Exit Setup; Resume keeps the labels
+    w.dialogs.answers = {platform::win::kIdOk};   // "No" raises Exit Setup; Resume keeps the labels
     EXPECT_FALSE(page.OnCancel(view));
     EXPECT_EQ(sheet.texts[platform::kSheetNextButton], "Yes");
     page.OnKillActive(view, &sheet);
