@@ -75,13 +75,13 @@ bool CheckDirectX(SetupServices& s) {
     return CheckBdaTuning(s) == 1;
 }
 
-std::optional<LanguageBytes> SystemLanguage(platform::SetupSystem& system, const std::string& systemDir) {
+std::optional<LanguageBytes> SystemLanguage(platform::System& system, const std::string& systemDir) {
     const auto id = system.FileLanguage(systemDir + "\\USER.EXE");
     if (!id) return std::nullopt;
     return LanguageBytes{*id & 0xFF, (*id >> 8) & 0xFF};
 }
 
-void RestartWindows(platform::SetupSystem& system) {
+void RestartWindows(platform::System& system) {
     if (system.ExitWindowsReboot()) return;
     if (!system.EnableShutdownPrivilege()) return;
     system.ExitWindowsReboot();

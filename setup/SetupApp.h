@@ -46,10 +46,10 @@ struct LanguageBytes {
     int secondary = 0;
 };
 // Language of "USER.EXE" in the system directory; none without version information.
-std::optional<LanguageBytes> SystemLanguage(platform::SetupSystem& system, const std::string& systemDir);
+std::optional<LanguageBytes> SystemLanguage(platform::System& system, const std::string& systemDir);
 
 // Reboot; when refused, once more with the shutdown privilege.  Silent.
-void RestartWindows(platform::SetupSystem& system);
+void RestartWindows(platform::System& system);
 
 // The application object.
 class CSetupApp {

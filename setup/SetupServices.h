@@ -15,9 +15,9 @@
 #include "platform/Profile.h"
 #include "platform/Registry.h"
 #include "platform/RegistryKeys.h"
-#include "platform/SetupSystem.h"
 #include "platform/SetupUi.h"
 #include "platform/ShellLink.h"
+#include "platform/System.h"
 #include "platform/VersionInstall.h"
 #include "setup/InstallLog.h"
 #include "setup/SetupText.h"
@@ -36,7 +36,7 @@ struct SetupServices {
     platform::MessageBoxes& boxes;
     platform::StringTable& strings;
     platform::SetupDialogs& dialogs;
-    platform::SetupSystem& system;
+    platform::System& system;
     platform::DirectXProbe& directX;
     platform::Clock& clock;
     InstallLog& log;

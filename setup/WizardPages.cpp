@@ -87,7 +87,7 @@ bool DirectoryChooser::OnOk(const std::string& typed) {
 CDestinationDlg::CDestinationDlg(SetupServices& s, const SetupDirectories& dirs)
     : s_(s), dirs_(dirs), path_(DefaultPath(s.system)), buffer_(path_) {}
 
-std::string CDestinationDlg::DefaultPath(platform::SetupSystem& system) {
+std::string CDestinationDlg::DefaultPath(platform::System& system) {
     const std::string variable = "%ProgramFiles%";
     const std::string expanded = system.ExpandEnvironment(variable);
     if (expanded != variable) return expanded + "\\" + kProduct;

@@ -1,14 +1,12 @@
 // The installer's system interfaces on the real Win32 functions: single
-// registry keys, version-aware installation, Program
-// Manager DDE, shell links, the DirectX probe and the system facts and
-// operations of the setup program.  Like Win32Platform.h this header does
+// registry keys, version-aware installation, Program Manager DDE, shell
+// links and the DirectX probe.  Like Win32Platform.h this header does
 // not include <windows.h>.
 #pragma once
 
 #include "platform/Dde.h"
 #include "platform/DirectX.h"
 #include "platform/RegistryKeys.h"
-#include "platform/SetupSystem.h"
 #include "platform/ShellLink.h"
 #include "platform/VersionInstall.h"
 
@@ -61,16 +59,6 @@ public:
     // version 8 or later with D3D8.DLL present.
     static std::optional<std::uint32_t> LevelFromInstalledVersion();
     static std::uint32_t ProbeDirectDraw();
-};
-
-class Win32SetupSystem final : public SetupSystem {
-public:
-    std::uint32_t Version() override;                          // GetVersion
-    std::string ModuleFileName() override;                     // GetModuleFileNameA, never cut short
-    std::string ExpandEnvironment(const std::string& text) override;   // whole, however long
-    std::optional<std::uint16_t> FileLanguage(const std::string& path) override;
-    bool ExitWindowsReboot() override;
-    bool EnableShutdownPrivilege() override;
 };
 
 }  // namespace platform::win32

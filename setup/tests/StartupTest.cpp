@@ -99,9 +99,9 @@ TEST_F(Relocation, CopiesTheWholeProgramOverALongerOldCopyAndStartsIt) {
     EXPECT_EQ(w.boxes.shown[0].caption, "Confirm File Deletion");
     EXPECT_EQ(w.boxes.shown[0].style, platform::win::kMbOkCancel | platform::win::kMbIconQuestion | platform::win::kMbDefButton2);
     EXPECT_EQ(w.files.ReadAll("C:\\WINDOWS\\uninstal.exe"), program);
-    ASSERT_FALSE(w.processes.runs.empty());
-    EXPECT_EQ(w.processes.runs.back().commandLine, "C:\\WINDOWS\\uninstal C:\\Program Files\\TV Drovan");
-    EXPECT_EQ(w.processes.runs.back().show, platform::win::kSwHide);
+    ASSERT_FALSE(w.processes.Runs().empty());
+    EXPECT_EQ(w.processes.Runs().back().commandLine, "C:\\WINDOWS\\uninstal C:\\Program Files\\TV Drovan");
+    EXPECT_EQ(w.processes.Runs().back().showCommand, platform::win::kSwHide);
 }
 
 struct RelocationStop {
@@ -120,7 +120,7 @@ TEST_P(RelocationStops, NothingStarts) {
     w.boxes.answers = {c.answer};
     setup::CSetupApp app(w.services);
     EXPECT_FALSE(app.InitInstance("").runMessageLoop);
-    for (const auto& run : w.processes.runs) EXPECT_EQ(run.commandLine.find("uninstal "), std::string::npos) << run.commandLine;
+    for (const auto& run : w.processes.Runs()) EXPECT_EQ(run.commandLine.find("uninstal "), std::string::npos) << run.commandLine;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RelocationStops, ::testing::Values(
@@ -139,10 +139,10 @@ TEST(Startup, UnregistersOldFiltersInEveryModeAndKeepsTheUninstallDirectory) {
     EXPECT_EQ(start.frameShowCommand, platform::win::kSwHide);
     EXPECT_EQ(app.uninstallMode, 1);
     EXPECT_EQ(app.commandLine, "C:\\Program Files\\TV Drovan");
-    ASSERT_EQ(w.processes.runs.size(), 2u);
-    EXPECT_EQ(w.processes.runs[0].commandLine,
+    ASSERT_EQ(w.processes.Runs().size(), 2u);
+    EXPECT_EQ(w.processes.Runs()[0].commandLine,
               "C:\\WINDOWS\\SYSTEM32\\regsvr32 -u -s C:\\WINDOWS\\SYSTEM32\\HTM1_REC.AX");
-    EXPECT_EQ(w.processes.runs[1].commandLine,
+    EXPECT_EQ(w.processes.Runs()[1].commandLine,
               "C:\\WINDOWS\\SYSTEM32\\regsvr32 -u -s C:\\WINDOWS\\SYSTEM32\\htmpeg2enc.ax");
     EXPECT_TRUE(w.boxes.shown.empty());
 }
@@ -218,7 +218,7 @@ struct RestartCase {
 class Restart : public ::testing::TestWithParam<RestartCase> {};
 
 TEST_P(Restart, TriesOnceMoreWithThePrivilege) {
-    platform::fake::FakeSetupSystem system;
+    platform::fake::FakeSystem system;
     system.rebootWorks = GetParam().rebootWorks;
     system.tokenOpens = GetParam().tokenOpens;
     setup::RestartWindows(system);

@@ -24,14 +24,14 @@ struct Win32Services {
     platform::win32::Win32Registry registry;
     platform::win32::Win32RegistryKeys registryKeys;
     platform::win32::Win32ProfileProvider profiles;
-    platform::win32::Win32DetachedProcesses processes;
+    platform::win32::Win32Processes processes{platform::win32::ProgramStart::Detached};
     platform::win32::Win32VersionInstall versionInstall;
     platform::win32::Win32DdeClient dde;
     platform::win32::Win32ShellLinks shellLinks;
     platform::win32::Win32MessageBoxes boxes;
     platform::win32::Win32StringTable strings;
     platform::win32::Win32SetupDialogs dialogs;
-    platform::win32::Win32SetupSystem system;
+    platform::win32::Win32System system;
     platform::win32::Win32DirectXProbe directX;
     platform::win32::Win32Windows windows;
     platform::StdClock clock;
