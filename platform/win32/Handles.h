@@ -1,5 +1,6 @@
-// Owners of system handles: each closes its handle exactly once, when it
-// goes out of scope or is reset.  Move-only.
+// Owners of system handles (kernel objects, searches, registry keys, GDI
+// objects and memory device contexts): each closes its handle exactly once,
+// when it goes out of scope or is reset.  Move-only.
 #pragma once
 
 #include <windows.h>
@@ -68,9 +69,39 @@ struct RegKeyTraits {  // RegOpenKeyExA, RegCreateKeyExA
     static void Close(Handle h) { ::RegCloseKey(h); }
 };
 
+template <typename H>
+struct GdiObjectTraits {  // pens, brushes, fonts, bitmaps, regions
+    using Handle = H;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { ::DeleteObject(h); }
+};
+
+struct MemoryDcTraits {  // CreateCompatibleDC
+    using Handle = HDC;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { ::DeleteDC(h); }
+};
+
 using UniqueFile = UniqueHandle<KernelHandleTraits>;
 using UniqueObject = UniqueHandle<ObjectHandleTraits>;
 using UniqueFind = UniqueHandle<FindHandleTraits>;
 using UniqueRegKey = UniqueHandle<RegKeyTraits>;
+template <typename H>
+using GdiObject = UniqueHandle<GdiObjectTraits<H>>;
+using MemoryDc = UniqueHandle<MemoryDcTraits>;
+
+// An object selected into a device context for the scope; the one it
+// replaced goes back in at the end.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), old_(::SelectObject(dc, object)) {}
+    ~Selected() { ::SelectObject(dc_, old_); }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
 
 }  // namespace platform::win32
