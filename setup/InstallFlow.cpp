@@ -1,5 +1,6 @@
 #include "setup/InstallFlow.h"
 
+#include "platform/MemoryDialogView.h"
 #include "setup/CopyDlg.h"
 #include "setup/HeadlessViews.h"
 #include "setup/Registration.h"
@@ -130,12 +131,12 @@ int RunUnattendedInstall(SetupServices& s, const UnattendedOptions& options, con
     PreInstallCleanup(u, dirs);
 
     CCopyDlg copy(u, dirs, sourceDir, dir);
-    HeadlessDialog view;
+    platform::MemoryDialogView view;
     view.SetText(CCopyDlg::kFromText, "Copying Files From:");
     view.SetText(CCopyDlg::kToText, "To:");
     NullProgress progress;
     copy.CopyFiles(view, progress);
-    if (view.Result() != 1) {
+    if (view.Closed() != 1) {
         log.Line("Error: copying stopped; nothing was registered");
         return kExitCopyFailed;
     }

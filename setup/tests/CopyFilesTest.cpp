@@ -1,8 +1,8 @@
 // Copying the manifest: targets, error choices, skins, progress.
 #include <gtest/gtest.h>
 
+#include "platform/MemoryDialogView.h"
 #include "setup/CopyDlg.h"
-#include "setup/HeadlessViews.h"
 #include "setup/SetupApp.h"
 #include "setup/tests/SetupFixture.h"
 
@@ -47,7 +47,7 @@ protected:
         dlg = std::make_unique<CCopyDlg>(w.services, frame.directories, "D:", kDest, manifest);
         dlg->CopyFiles(view, progress);
         EXPECT_TRUE(view.Closed());
-        return view.Result();
+        return view.Closed().value_or(0);
     }
     std::size_t CallsFor(const std::string& dest) const {
         std::size_t n = 0;
@@ -57,7 +57,7 @@ protected:
 
     SetupWorld w;
     setup::CMainFrame frame{w.files};
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     platform::fake::FakeProgressView progress;
     std::unique_ptr<CCopyDlg> dlg;
     std::vector<std::string> fromLines, toLines;

@@ -1,11 +1,11 @@
 // The install wizard's pages, the directory chooser and Exit Setup.
 #include <gtest/gtest.h>
 
-#include "setup/HeadlessViews.h"
+#include "platform/MemoryDialogView.h"
+#include "platform/fake/FakeDialogHost.h"
 #include "setup/SetupApp.h"
 #include "setup/WizardPages.h"
 #include "setup/tests/SetupFixture.h"
-#include "platform/fake/FakeDialogHost.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_P(DefaultDestination, IsShownOnTheWindowsDrive) {
     w.files.SetWindowsDirectory(c.windowsDir);
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     EXPECT_EQ(view.GetText(CDestinationDlg::kPathText), c.shown);
     EXPECT_EQ(page.Buffer(), c.shown);
@@ -48,7 +48,7 @@ TEST(DestinationPage, FormatsItsTextsAndTheJapaneseNoteOnlyOnJapaneseSystems) {
         w.system.languages["C:\\WINDOWS\\SYSTEM32\\USER.EXE"] = language;
         setup::CMainFrame frame(w.files);
         CDestinationDlg page(w.services, frame.directories);
-        setup::HeadlessDialog view;
+        platform::MemoryDialogView view;
         view.SetText(CDestinationDlg::kInstallText, "Setup will install %s  in the following directory.");
         view.SetText(CDestinationDlg::kCancelText, "You can choose not to install %s by clicking Cancel to exit Setup.");
         view.SetText(CDestinationDlg::kJapaneseText, "%s files");
@@ -66,7 +66,7 @@ TEST(DestinationPage, NextCreatesTheDirectoryAndItsSkinDirectoriesAndEndsTheShee
     w.system.environment["ProgramFiles"] = "C:\\Program Files";
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     EXPECT_EQ(page.OnWizardNext(), 1);
     EXPECT_EQ(w.files.Names("C:\\Program Files\\TV Drovan"),
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(Chooser, AcceptsADirectoryItCanEnter) {
     setup::DirectoryChooser chooser(w.services, "C:\\TV Drovan");
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     chooser.OnInit(view);
     EXPECT_EQ(view.GetText(setup::DirectoryChooser::kPathEdit), "C:\\TV Drovan");
     EXPECT_EQ(view.GetText(setup::DirectoryChooser::kFileNameEdit), "Tmp");
@@ -134,7 +134,7 @@ TEST_F(Chooser, WarnsAboutAPathItCannotCreate) {
 TEST_F(Chooser, DestinationChangesOnlyWhenTheChooserEndsWithOk) {
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     const std::string shown = page.Buffer();
 
@@ -155,7 +155,7 @@ TEST_F(Chooser, DestinationChangesOnlyWhenTheChooserEndsWithOk) {
 TEST_F(Chooser, ExitSetupAfterABrowseThatCreatedTheDirectoryLeavesNoEmptyDirectory) {
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     auto chooser = page.MakeChooser();
     w.boxes.answers = {platform::win::kIdYes};
@@ -176,7 +176,7 @@ TEST_F(Chooser, ExitSetupAfterABrowseThatCreatedTheDirectoryLeavesNoEmptyDirecto
 TEST_F(Chooser, ExitSetupRemovesADirectoryCreatedByACancelledChooserButKeepsFullOnes) {
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     auto chooser = page.MakeChooser();
     w.boxes.answers = {platform::win::kIdYes};
@@ -194,7 +194,7 @@ TEST_F(Chooser, ExitSetupRemovesADirectoryCreatedByACancelledChooserButKeepsFull
 TEST(WelcomePage, FormatsItsTextAndSetsTheButtons) {
     SetupWorld w;
     setup::CWelcomeDlg page(w.dialogs);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     view.SetText(setup::CWelcomeDlg::kWelcomeText,
                  "Welcome to the %s %s Setup program. This program will install %s %s on your computer.");
     page.OnInit(view);
@@ -212,7 +212,7 @@ TEST(LicensePage, ShowsTheFormattedAgreementAndLabelsYesAndNoWhileActive) {
     w.strings.strings[57345] = "%s grants you a licence. ";
     w.strings.strings[57346] = "%s keeps all rights; %s, %s and %s%%.";
     setup::CLicenseDlg page(w.strings, w.dialogs);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     view.SetText(setup::CLicenseDlg::kQuestionText, "To install %s, you must accept this agreement.");
     page.OnInit(view);
     EXPECT_EQ(view.GetText(setup::CLicenseDlg::kAgreementEdit),
@@ -236,7 +236,7 @@ TEST(CompletePage, RestartsOnlyWhenYesStaysSelected) {
     for (const bool yes : {true, false}) {
         SetupWorld w;
         setup::CCompleteDlg page(w.system);
-        setup::HeadlessDialog view;
+        platform::MemoryDialogView view;
         page.OnInit(view);
         EXPECT_TRUE(view.IsChecked(setup::CCompleteDlg::kRestartNow));
         platform::fake::FakeWizardSheet sheet;
