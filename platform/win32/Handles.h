@@ -1,6 +1,7 @@
 // Owners of system handles (kernel objects, searches, registry keys, GDI
-// objects and memory device contexts): each closes its handle exactly once,
-// when it goes out of scope or is reset.  Move-only.
+// objects and memory device contexts, selections into a device context,
+// libraries loaded at run time): each lets its handle go exactly once, when
+// it goes out of scope or is reset.
 #pragma once
 
 #include <windows.h>
@@ -102,6 +103,27 @@ public:
 private:
     HDC dc_;
     HGDIOBJ old_;
+};
+
+// A library loaded for the scope, freed once.
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const char* name) : module_(::LoadLibraryA(name)) {}
+    ~LoadedLibrary() {
+        if (module_) ::FreeLibrary(module_);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    explicit operator bool() const { return module_ != nullptr; }
+    template <typename Function>
+    Function Get(const char* name) const {
+        return module_ ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module_, name)))
+                       : nullptr;
+    }
+
+private:
+    HMODULE module_;
 };
 
 }  // namespace platform::win32

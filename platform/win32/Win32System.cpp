@@ -6,7 +6,6 @@
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32Platform.h"
-#include "platform/win32/Win32SetupCom.h"
 
 namespace platform::win32 {
 namespace {
