@@ -238,24 +238,27 @@ int Listen(const Args& a) {
 
 // ---- list windows ----------------------------------------------------------
 
+struct ListViewSearch {
+    HWND owner;
+    HWND found;
+};
+
+// EnumWindows callback (stdcall on i686, which a lambda cannot be).
+BOOL CALLBACK FindOwnedListView(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<ListViewSearch*>(lp);
+    char cls[64] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0) {
+        s->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The list view (SysListView32) that the window (CLASS, TITLE) owns.
 HWND OwnedListView(HWND owner) {
-    struct Search {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    ::EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            char cls[64] = {};
-            ::GetClassNameA(w, cls, sizeof cls);
-            if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0) {
-                s->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ListViewSearch search{owner, nullptr};
+    ::EnumWindows(FindOwnedListView, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
