@@ -6,31 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/WinConst.h"
+
 namespace platform {
-
-// MessageBoxA styles.
-constexpr unsigned kMbOk = 0x0;
-constexpr unsigned kMbOkCancel = 0x1;
-constexpr unsigned kMbAbortRetryIgnore = 0x2;
-constexpr unsigned kMbYesNo = 0x4;
-constexpr unsigned kMbIconQuestion = 0x20;
-constexpr unsigned kMbIconExclamation = 0x30;   // also the warning icon
-constexpr unsigned kMbIconInformation = 0x40;
-constexpr unsigned kMbDefButton2 = 0x100;
-
-// Dialog and message-box answers.
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
-constexpr int kIdAbort = 3;
-constexpr int kIdRetry = 4;
-constexpr int kIdIgnore = 5;
-constexpr int kIdYes = 6;
-constexpr int kIdNo = 7;
 
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // A box without owner; returns the answer.
+    // A box without owner; `style` is a MessageBoxA style (platform/WinConst.h);
+    // returns the answer (kIdOk ...).
     virtual int Show(const std::string& text, const std::string& caption, unsigned style) = 0;
 };
 

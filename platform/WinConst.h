@@ -1,5 +1,5 @@
 // Numeric values of the Win32 constants the portable logic speaks of
-// (messages, show commands).  Numbers only: the Win32 layer passes them
+// (messages, show commands, message-box styles, dialog answers).  Numbers only: the Win32 layer passes them
 // through unchanged, and the portable code never includes <windows.h>.
 #pragma once
 
@@ -27,9 +27,26 @@ inline constexpr int kSwShow = 5;
 inline constexpr int kSwMinimize = 6;
 inline constexpr int kSwRestore = 9;
 
-// Dialog and combo box notifications.
+// MessageBoxA styles.
+inline constexpr unsigned kMbOk = 0x0;
+inline constexpr unsigned kMbOkCancel = 0x1;
+inline constexpr unsigned kMbAbortRetryIgnore = 0x2;
+inline constexpr unsigned kMbYesNo = 0x4;
+inline constexpr unsigned kMbIconQuestion = 0x20;
+inline constexpr unsigned kMbIconExclamation = 0x30;   // also the warning icon
+inline constexpr unsigned kMbIconInformation = 0x40;
+inline constexpr unsigned kMbDefButton2 = 0x100;
+
+// Dialog and message-box answers.
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
+inline constexpr int kIdAbort = 3;
+inline constexpr int kIdRetry = 4;
+inline constexpr int kIdIgnore = 5;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+// Combo box notifications.
 inline constexpr int kCbnSelChange = 1;
 
 // WM_COMMAND packing: identifier in the low word, notification in the high word.

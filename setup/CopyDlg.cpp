@@ -61,7 +61,7 @@ void CCopyDlg::CopyFiles(platform::DialogView& view, platform::ProgressView& pro
         }
         view.SetText(kFromText, fromLabel + " " + source_ + "\\" + (row.showName == 1 ? src : std::string()));
         view.SetText(kToText, toLabel + " " + target + "\\" + dst);
-        const std::uint64_t size = s_.fileOps.FileSize(source_ + "\\" + src).value_or(0);
+        const std::uint64_t size = s_.files.FileSize(source_ + "\\" + src).value_or(0);
 
         for (;;) {
             std::string temp;
@@ -79,12 +79,12 @@ void CCopyDlg::CopyFiles(platform::DialogView& view, platform::ProgressView& pro
             }
             s_.log.Line("Error: " + failure->text);
             const int answer = s_.boxes.Show(failure->text, kSetupCaption,
-                                             platform::kMbAbortRetryIgnore | platform::kMbIconExclamation);
-            if (answer == platform::kIdAbort) {
+                                             platform::win::kMbAbortRetryIgnore | platform::win::kMbIconExclamation);
+            if (answer == platform::win::kIdAbort) {
                 aborted_ = 1;
                 break;
             }
-            if (answer != platform::kIdRetry) break;   // Ignore: the file stays as it was
+            if (answer != platform::win::kIdRetry) break;   // Ignore: the file stays as it was
         }
         if (aborted_) break;
 
@@ -104,7 +104,7 @@ void CCopyDlg::InstallSkins() {
     for (auto dir : kSkinDirectories) {
         const std::string from = source_ + std::string(dir) + "\\";
         const std::string to = destination_ + std::string(dir) + "\\";
-        for (auto name : kSkinBitmaps) s_.fileOps.SetAttributes(to + std::string(name), platform::kAttrNormal);
+        for (auto name : kSkinBitmaps) s_.files.SetAttributes(to + std::string(name), platform::kAttrNormal);
         for (auto name : kSkinBitmaps) s_.files.Delete(to + std::string(name));
         for (auto name : kSkinBitmaps) {
             if (s_.files.Copy(from + std::string(name), to + std::string(name))) {

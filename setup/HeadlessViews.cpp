@@ -10,10 +10,10 @@ int LoggedBoxes::Show(const std::string& text, const std::string& caption, unsig
     }
     log_.Line("Message (" + caption + "): " + flat);
     switch (style & 0xF) {
-        case platform::kMbAbortRetryIgnore: return platform::kIdAbort;
-        case platform::kMbYesNo: return platform::kIdNo;
-        case platform::kMbOkCancel: return platform::kIdCancel;
-        default: return platform::kIdOk;
+        case platform::win::kMbAbortRetryIgnore: return platform::win::kIdAbort;
+        case platform::win::kMbYesNo: return platform::win::kIdNo;
+        case platform::win::kMbOkCancel: return platform::win::kIdCancel;
+        default: return platform::win::kIdOk;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "setup/InstallFlow.h"
 
+#include "platform/MemoryDialogView.h"
 #include "setup/CopyDlg.h"
 #include "setup/HeadlessViews.h"
 #include "setup/Registration.h"
@@ -87,7 +88,7 @@ std::optional<UnattendedOptions> ParseUnattended(const std::string& commandLine)
 
 int RunUnattendedInstall(SetupServices& s, const UnattendedOptions& options, const std::string& sourceDir) {
     NullLog noLog;
-    FileLog fileLog(s.fileOps, options.logFile);
+    FileLog fileLog(s.files, options.logFile);
     InstallLog& log = options.logFile.empty() ? static_cast<InstallLog&>(noLog) : fileLog;
 
     log.Line(std::string("Unattended install of ") + kProduct + " " + kVersionText + " from " + sourceDir);
@@ -100,9 +101,8 @@ int RunUnattendedInstall(SetupServices& s, const UnattendedOptions& options, con
     NoDialogs dialogs;
     LoggingRegistry registry(s.registry, s.registryKeys, log);
     LoggingProfiles profiles(s.profiles, log);
-    SetupServices u{s.files,    s.fileOps,         registry, registry,     profiles, s.processes,
-                    s.versionInstall, s.dde, s.shellLinks, boxes, s.strings, dialogs,
-                    s.system,   s.directX,         s.clock,  log};
+    SetupServices u{s.files,  registry,  registry, profiles, s.processes, s.versionInstall, s.dde, s.shellLinks,
+                    boxes,    s.strings, dialogs,  s.system, s.directX,   s.clock,          log};
 
     if (!CheckDirectX(u)) {
         log.Line("Error: DirectX 9 is not installed");
@@ -121,7 +121,7 @@ int RunUnattendedInstall(SetupServices& s, const UnattendedOptions& options, con
     }
     destination.SetPath(dir);
     destination.OnWizardNext();
-    const auto attributes = u.fileOps.GetAttributes(dir);
+    const auto attributes = u.files.GetAttributes(dir);
     if (!attributes || !(*attributes & platform::kAttrDirectory)) {
         log.Line("Error: the directory " + dir + " cannot be created");
         return kExitBadDestination;
@@ -131,12 +131,12 @@ int RunUnattendedInstall(SetupServices& s, const UnattendedOptions& options, con
     PreInstallCleanup(u, dirs);
 
     CCopyDlg copy(u, dirs, sourceDir, dir);
-    HeadlessDialog view;
+    platform::MemoryDialogView view;
     view.SetText(CCopyDlg::kFromText, "Copying Files From:");
     view.SetText(CCopyDlg::kToText, "To:");
     NullProgress progress;
     copy.CopyFiles(view, progress);
-    if (view.Result() != 1) {
+    if (view.Closed() != 1) {
         log.Line("Error: copying stopped; nothing was registered");
         return kExitCopyFailed;
     }

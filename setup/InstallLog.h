@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/FileOps.h"
+#include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Registry.h"
 #include "platform/RegistryKeys.h"
@@ -26,11 +26,11 @@ public:
 // Appends each line with CR LF to a file; a line that cannot be written is lost.
 class FileLog final : public InstallLog {
 public:
-    FileLog(platform::FileOps& files, std::string path) : files_(files), path_(std::move(path)) {}
+    FileLog(platform::Files& files, std::string path) : files_(files), path_(std::move(path)) {}
     void Line(const std::string& text) override;
 
 private:
-    platform::FileOps& files_;
+    platform::Files& files_;
     std::string path_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/WinConst.h"
 
 namespace setup {
 
@@ -78,7 +79,7 @@ void ProgramManagerGroup(SetupServices& s, const std::string& directory, int del
 void RegisterFilters(SetupServices& s, const std::string& systemDir) {
     for (auto file : kFilterFiles) {
         const std::string command = systemDir + "\\regsvr32 /s " + std::string(file);
-        s.processes.Run(command, platform::kSwHide);
+        s.processes.Run(command, platform::win::kSwHide);
         s.log.Line("Started " + command);
     }
 }
@@ -102,7 +103,7 @@ void PostCopyRegistration(SetupServices& s, const SetupDirectories& dirs, std::s
     if (s.registry.CreateKey(RegRoot::LocalMachine, kRunKey)) {
         const std::string remote = dirs.system + "\\remote.exe";
         s.registry.WriteString(RegRoot::LocalMachine, kRunKey, "KVRemote", remote);
-        s.processes.Run(remote, platform::kSwHide);
+        s.processes.Run(remote, platform::win::kSwHide);
         s.log.Line("Started " + remote);
     }
 

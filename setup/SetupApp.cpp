@@ -48,14 +48,14 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
 void RelocateUninstaller(SetupServices& s, const std::string& windowsDir, const std::string& sourceDir) {
     const std::string text = FormatText(LoadText(s.strings, kIdsConfirmRemove), {kProduct, kProduct});
     const std::string caption = LoadText(s.strings, kIdsConfirmRemoveCaption);
-    if (s.boxes.Show(text, caption, platform::kMbOkCancel | platform::kMbIconQuestion | platform::kMbDefButton2) !=
-        platform::kIdOk) {
+    if (s.boxes.Show(text, caption, platform::win::kMbOkCancel | platform::win::kMbIconQuestion | platform::win::kMbDefButton2) !=
+        platform::win::kIdOk) {
         return;
     }
-    const auto bytes = s.fileOps.ReadAll(JoinPath(s.files.CurrentDirectory(), "uninstal.exe"));
+    const auto bytes = s.files.ReadAll(JoinPath(s.files.CurrentDirectory(), "uninstal.exe"));
     if (!bytes) return;
-    if (!s.fileOps.WriteAll(windowsDir + "\\uninstal.exe", *bytes)) return;
-    s.processes.Run(windowsDir + "\\uninstal " + sourceDir, platform::kSwHide);
+    if (!s.files.WriteAll(windowsDir + "\\uninstal.exe", *bytes)) return;
+    s.processes.Run(windowsDir + "\\uninstal " + sourceDir, platform::win::kSwHide);
 }
 
 int CheckBdaTuning(SetupServices& s) {
@@ -63,25 +63,25 @@ int CheckBdaTuning(SetupServices& s) {
     std::string first = names.empty() ? std::string() : names.front();
     if (first.size() > 255) first.clear();   // does not fit the name buffer: not read
     if (first.compare(0, 5, "CLSID") == 0 && first.size() >= 5) return 1;
-    s.boxes.Show(LoadText(s.strings, kIdsInstallDirectX9), kDirectXCaption, platform::kMbOk | platform::kMbIconInformation);
+    s.boxes.Show(LoadText(s.strings, kIdsInstallDirectX9), kDirectXCaption, platform::win::kMbOk | platform::win::kMbIconInformation);
     return 0;
 }
 
 bool CheckDirectX(SetupServices& s) {
     if (s.directX.ProbeDirectXLevel() < platform::kDirectXLevel8) {
-        s.boxes.Show(LoadText(s.strings, kIdsNeedDirectX9), kDirectXCaption, platform::kMbOk | platform::kMbIconInformation);
+        s.boxes.Show(LoadText(s.strings, kIdsNeedDirectX9), kDirectXCaption, platform::win::kMbOk | platform::win::kMbIconInformation);
         return false;
     }
     return CheckBdaTuning(s) == 1;
 }
 
-std::optional<LanguageBytes> SystemLanguage(platform::SetupSystem& system, const std::string& systemDir) {
+std::optional<LanguageBytes> SystemLanguage(platform::System& system, const std::string& systemDir) {
     const auto id = system.FileLanguage(systemDir + "\\USER.EXE");
     if (!id) return std::nullopt;
     return LanguageBytes{*id & 0xFF, (*id >> 8) & 0xFF};
 }
 
-void RestartWindows(platform::SetupSystem& system) {
+void RestartWindows(platform::System& system) {
     if (system.ExitWindowsReboot()) return;
     if (!system.EnableShutdownPrivilege()) return;
     system.ExitWindowsReboot();
@@ -93,7 +93,7 @@ CSetupApp::Start CSetupApp::InitInstance(const std::string& cmdLine) {
     // Filters of earlier versions go at every start.
     const std::string sys = s_.files.SystemDirectory();
     for (auto file : kOldFilterFiles) {
-        s_.processes.Run(sys + "\\regsvr32 -u -s " + sys + "\\" + std::string(file), platform::kSwHide);
+        s_.processes.Run(sys + "\\regsvr32 -u -s " + sys + "\\" + std::string(file), platform::win::kSwHide);
     }
 
     const std::string module = s_.system.ModuleFileName();
@@ -104,18 +104,18 @@ CSetupApp::Start CSetupApp::InitInstance(const std::string& cmdLine) {
     switch (DecideMode(exeName, commandLine)) {
         case SetupMode::Relocate:
             RelocateUninstaller(s_, s_.files.WindowsDirectory(), sourceDirectory);
-            return {false, 0, platform::kSwHide};
+            return {false, 0, platform::win::kSwHide};
         case SetupMode::Uninstall:
             uninstallMode = 1;
-            return {true, 0, platform::kSwHide};
+            return {true, 0, platform::win::kSwHide};
         case SetupMode::Install:
             break;
     }
     if (auto options = ParseUnattended(commandLine)) {
-        return {false, RunUnattendedInstall(s_, *options, sourceDirectory), platform::kSwHide};
+        return {false, RunUnattendedInstall(s_, *options, sourceDirectory), platform::win::kSwHide};
     }
-    if (!CheckDirectX(s_)) return {false, 0, platform::kSwHide};
-    return {true, 0, platform::kSwShow};
+    if (!CheckDirectX(s_)) return {false, 0, platform::win::kSwHide};
+    return {true, 0, platform::win::kSwShow};
 }
 
 CMainFrame::CMainFrame(platform::Files& files) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/WinConst.h"
 #include "platform/Windows.h"
 #include "setup/Manifest.h"
 #include "setup/SetupServices.h"
@@ -45,10 +46,10 @@ struct LanguageBytes {
     int secondary = 0;
 };
 // Language of "USER.EXE" in the system directory; none without version information.
-std::optional<LanguageBytes> SystemLanguage(platform::SetupSystem& system, const std::string& systemDir);
+std::optional<LanguageBytes> SystemLanguage(platform::System& system, const std::string& systemDir);
 
 // Reboot; when refused, once more with the shutdown privilege.  Silent.
-void RestartWindows(platform::SetupSystem& system);
+void RestartWindows(platform::System& system);
 
 // The application object.
 class CSetupApp {
@@ -58,7 +59,7 @@ public:
     struct Start {
         bool runMessageLoop = false;   // false: the program ends with exitCode
         int exitCode = 0;
-        int frameShowCommand = platform::kSwShow;   // the background window
+        int frameShowCommand = platform::win::kSwShow;   // the background window
     };
     Start InitInstance(const std::string& commandLine);
 

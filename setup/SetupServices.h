@@ -10,15 +10,14 @@
 #include "platform/Clock.h"
 #include "platform/Dde.h"
 #include "platform/DirectX.h"
-#include "platform/FileOps.h"
 #include "platform/Files.h"
 #include "platform/Processes.h"
 #include "platform/Profile.h"
 #include "platform/Registry.h"
 #include "platform/RegistryKeys.h"
-#include "platform/SetupSystem.h"
 #include "platform/SetupUi.h"
 #include "platform/ShellLink.h"
+#include "platform/System.h"
 #include "platform/VersionInstall.h"
 #include "setup/InstallLog.h"
 #include "setup/SetupText.h"
@@ -27,7 +26,6 @@ namespace setup {
 
 struct SetupServices {
     platform::Files& files;
-    platform::FileOps& fileOps;
     platform::Registry& registry;
     platform::RegistryKeys& registryKeys;
     platform::ProfileProvider& profiles;
@@ -38,7 +36,7 @@ struct SetupServices {
     platform::MessageBoxes& boxes;
     platform::StringTable& strings;
     platform::SetupDialogs& dialogs;
-    platform::SetupSystem& system;
+    platform::System& system;
     platform::DirectXProbe& directX;
     platform::Clock& clock;
     InstallLog& log;

@@ -67,9 +67,9 @@ bool DirectoryChooser::OnOk(const std::string& typed) {
         return true;
     }
     if (fits && s_.files.CreateDirectory(path)) {
-        s_.fileOps.RemoveDirectory(path);
+        s_.files.RemoveDirectory(path);
         const std::string ask = "The directory:\n\n'" + path + "'\n\ndoes not exist. Do you want the directory to be created?";
-        if (s_.boxes.Show(ask, kSetupCaption, platform::kMbYesNo | platform::kMbIconQuestion) != platform::kIdYes) {
+        if (s_.boxes.Show(ask, kSetupCaption, platform::win::kMbYesNo | platform::win::kMbIconQuestion) != platform::win::kIdYes) {
             return false;
         }
         if (s_.files.CreateDirectory(path)) {
@@ -80,14 +80,14 @@ bool DirectoryChooser::OnOk(const std::string& typed) {
     s_.boxes.Show("The specified directory:\n\n'" + path +
                       "'\n\nis invalid, incomplete or write protected. Please type a full path with drive letter; "
                       "for example 'C:\\APPS'.",
-                  kSetupCaption, platform::kMbOk | platform::kMbIconExclamation);
+                  kSetupCaption, platform::win::kMbOk | platform::win::kMbIconExclamation);
     return false;
 }
 
 CDestinationDlg::CDestinationDlg(SetupServices& s, const SetupDirectories& dirs)
     : s_(s), dirs_(dirs), path_(DefaultPath(s.system)), buffer_(path_) {}
 
-std::string CDestinationDlg::DefaultPath(platform::SetupSystem& system) {
+std::string CDestinationDlg::DefaultPath(platform::System& system) {
     const std::string variable = "%ProgramFiles%";
     const std::string expanded = system.ExpandEnvironment(variable);
     if (expanded != variable) return expanded + "\\" + kProduct;
@@ -139,7 +139,7 @@ void CDestinationDlg::RemoveIfEmpty(const std::string& dir) {
     if (target.size() >= 2 && target[1] == ':' && (current == target || current.rfind(target + "\\", 0) == 0)) {
         s_.files.SetCurrentDirectory(dir.substr(0, 2) + "\\");
     }
-    s_.fileOps.RemoveDirectory(dir);
+    s_.files.RemoveDirectory(dir);
 }
 
 int CDestinationDlg::OnWizardNext(platform::DialogView&, platform::WizardSheet& sheet) {

@@ -19,7 +19,7 @@ class CExitSetupDlg {
 public:
     static constexpr int kDialogId = 136;
     static bool ConfirmQuit(platform::SetupDialogs& dialogs) {
-        return dialogs.RunModal(kDialogId) == platform::kIdCancel;
+        return dialogs.RunModal(kDialogId) == platform::win::kIdCancel;
     }
 };
 
@@ -101,7 +101,7 @@ public:
 
     // Computes the default path ("%ProgramFiles%\TV Drovan", or "C:\TV Drovan").
     CDestinationDlg(SetupServices& s, const SetupDirectories& dirs);
-    static std::string DefaultPath(platform::SetupSystem& system);
+    static std::string DefaultPath(platform::System& system);
     // The path moved to the Windows drive.
     static std::string OnWindowsDrive(std::string path, const std::string& windowsDir);
 
@@ -145,7 +145,7 @@ public:
     static constexpr int kDialogId = 134;
     static constexpr int kRestartNow = 1008;
     static constexpr int kRestartLater = 1009;
-    explicit CCompleteDlg(platform::SetupSystem& system) : system_(system) {}
+    explicit CCompleteDlg(platform::System& system) : system_(system) {}
     int TemplateId() const override { return kDialogId; }
     void OnInit(platform::DialogView& view) override;
     void OnSetActive(platform::DialogView& view, platform::WizardSheet* sheet) override;
@@ -153,7 +153,7 @@ public:
     bool OnWizardFinish(platform::DialogView& view, platform::WizardSheet& sheet) override;
 
 private:
-    platform::SetupSystem& system_;
+    platform::System& system_;
 };
 
 }  // namespace setup

@@ -16,37 +16,33 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileOps.h"
 #include "platform/Files.h"
 
 namespace platform::fake {
 
-class FakeFiles final : public Files, public FileOps {
+class FakeFiles final : public Files {
 public:
     // Drive C: of 1 GiB with "C:\WINDOWS" and "C:\WINDOWS\SYSTEM32"; the
     // current directory is "C:\".
     FakeFiles();
 
-    // Files
     bool Exists(const std::string& path) override;
+    std::optional<std::uint32_t> GetAttributes(const std::string& path) override;
+    bool SetAttributes(const std::string& path, std::uint32_t attributes) override;
     std::vector<FoundFile> Find(const std::string& pattern) override;
     bool Delete(const std::string& path) override;
     bool Copy(const std::string& from, const std::string& to) override;
+    std::optional<std::uint64_t> FileSize(const std::string& path) override;
+    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override;
+    bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
+    bool AppendText(const std::string& path, const std::string& text) override;
     bool CreateDirectory(const std::string& path) override;
+    bool RemoveDirectory(const std::string& path) override;
     std::optional<std::uint64_t> FreeBytes(const std::string& directory) override;
     std::string WindowsDirectory() override { return windows_; }
     std::string SystemDirectory() override { return system_; }
     std::string CurrentDirectory() override;
     bool SetCurrentDirectory(const std::string& path) override;
-
-    // FileOps
-    std::optional<std::uint32_t> GetAttributes(const std::string& path) override;
-    bool SetAttributes(const std::string& path, std::uint32_t attributes) override;
-    bool RemoveDirectory(const std::string& path) override;
-    std::optional<std::uint64_t> FileSize(const std::string& path) override;
-    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override;
-    bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-    bool AppendText(const std::string& path, const std::string& text) override;
 
     // Test side.
     void AddDrive(const std::string& drive, std::uint64_t capacity);   // "D:"

@@ -28,7 +28,7 @@ public:
         return a;
     }
     std::deque<int> answers;     // taken in order
-    int defaultAnswer = kIdOk;   // when the queue is empty
+    int defaultAnswer = win::kIdOk;   // when the queue is empty
     std::vector<Box> shown;
 };
 
@@ -78,7 +78,7 @@ public:
     void ShowModeless(int id) override { events.push_back("show " + std::to_string(id)); }
     void DestroyModeless(int id) override { events.push_back("destroy " + std::to_string(id)); }
     std::deque<int> answers;
-    int defaultAnswer = kIdOk;
+    int defaultAnswer = win::kIdOk;
     std::vector<std::string> events;
 };
 

@@ -1,5 +1,7 @@
-// Owners of system handles: each closes its handle exactly once, when it
-// goes out of scope or is reset.  Move-only.
+// Owners of system handles (kernel objects, searches, registry keys, GDI
+// objects and memory device contexts, selections into a device context,
+// libraries loaded at run time): each lets its handle go exactly once, when
+// it goes out of scope or is reset.
 #pragma once
 
 #include <windows.h>
@@ -68,9 +70,60 @@ struct RegKeyTraits {  // RegOpenKeyExA, RegCreateKeyExA
     static void Close(Handle h) { ::RegCloseKey(h); }
 };
 
+template <typename H>
+struct GdiObjectTraits {  // pens, brushes, fonts, bitmaps, regions
+    using Handle = H;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { ::DeleteObject(h); }
+};
+
+struct MemoryDcTraits {  // CreateCompatibleDC
+    using Handle = HDC;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { ::DeleteDC(h); }
+};
+
 using UniqueFile = UniqueHandle<KernelHandleTraits>;
 using UniqueObject = UniqueHandle<ObjectHandleTraits>;
 using UniqueFind = UniqueHandle<FindHandleTraits>;
 using UniqueRegKey = UniqueHandle<RegKeyTraits>;
+template <typename H>
+using GdiObject = UniqueHandle<GdiObjectTraits<H>>;
+using MemoryDc = UniqueHandle<MemoryDcTraits>;
+
+// An object selected into a device context for the scope; the one it
+// replaced goes back in at the end.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), old_(::SelectObject(dc, object)) {}
+    ~Selected() { ::SelectObject(dc_, old_); }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// A library loaded for the scope, freed once.
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const char* name) : module_(::LoadLibraryA(name)) {}
+    ~LoadedLibrary() {
+        if (module_) ::FreeLibrary(module_);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    explicit operator bool() const { return module_ != nullptr; }
+    template <typename Function>
+    Function Get(const char* name) const {
+        return module_ ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module_, name)))
+                       : nullptr;
+    }
+
+private:
+    HMODULE module_;
+};
 
 }  // namespace platform::win32

@@ -6,6 +6,16 @@
 #include <vector>
 
 namespace platform::win32 {
+
+std::string WindowText(HWND window) {
+    if (window == nullptr) return {};
+    const int length = ::GetWindowTextLengthA(window);
+    if (length <= 0) return {};
+    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+    const int got = ::GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    return std::string(text.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
+}
+
 namespace {
 
 enum class Kind { Other, ListBox, ComboBox, Trackbar, ListView };
@@ -60,16 +70,6 @@ HWND TrackbarOf(HWND dialog, int id) {
 HWND ListViewOf(HWND dialog, int id) {
     const HWND control = ::GetDlgItem(dialog, id);
     return KindOf(control) == Kind::ListView ? control : nullptr;
-}
-
-// A window's whole text.
-std::string WindowText(HWND window) {
-    if (window == nullptr) return {};
-    const int length = ::GetWindowTextLengthA(window);
-    if (length <= 0) return {};
-    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    const int got = ::GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-    return std::string(text.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
 }
 
 // An image list of the icons at one size; null when none could be made.

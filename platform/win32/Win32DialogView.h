@@ -9,9 +9,14 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/DialogView.h"
 
 namespace platform::win32 {
+
+// A window's whole text (GetWindowTextA); empty for no window.
+std::string WindowText(HWND window);
 
 class Win32DialogView final : public DialogView {
 public:

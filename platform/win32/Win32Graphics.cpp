@@ -3,31 +3,23 @@
 namespace platform::win32 {
 
 std::unique_ptr<MemorySurface> MemorySurface::Adopt(HBITMAP bitmap) {
-    if (bitmap == nullptr) return nullptr;
+    GdiObject<HBITMAP> owned(bitmap);
+    if (!owned) return nullptr;
     BITMAP info{};
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    if (dc == nullptr || ::GetObjectA(bitmap, sizeof info, &info) == 0) {
-        if (dc != nullptr) ::DeleteDC(dc);
-        ::DeleteObject(bitmap);
-        return nullptr;
-    }
-    HGDIOBJ original = ::SelectObject(dc, bitmap);
-    if (original == nullptr || original == HGDI_ERROR) {
-        ::DeleteDC(dc);
-        ::DeleteObject(bitmap);
-        return nullptr;
-    }
-    return std::unique_ptr<MemorySurface>(new MemorySurface(dc, bitmap, original, info.bmWidth, info.bmHeight));
+    MemoryDc dc(::CreateCompatibleDC(nullptr));
+    if (!dc || ::GetObjectA(bitmap, sizeof info, &info) == 0) return nullptr;
+    HGDIOBJ original = ::SelectObject(dc.get(), bitmap);
+    if (original == nullptr || original == HGDI_ERROR) return nullptr;
+    return std::unique_ptr<MemorySurface>(
+        new MemorySurface(std::move(owned), std::move(dc), original, info.bmWidth, info.bmHeight));
 }
 
-MemorySurface::~MemorySurface() {
-    ::SelectObject(dc_, original_);
-    ::DeleteDC(dc_);
-    ::DeleteObject(bitmap_);
-}
+// The DC's original bitmap goes back in; the members then delete the DC
+// and the bitmap, in that order.
+MemorySurface::~MemorySurface() { ::SelectObject(dc_.get(), original_); }
 
 void MemorySurface::Blit(int dx, int dy, int w, int h, const Surface& src, int sx, int sy) {
-    BlitFrom(dc_, dx, dy, w, h, src, sx, sy);
+    BlitFrom(dc_.get(), dx, dy, w, h, src, sx, sy);
 }
 
 void BlitFrom(HDC target, int dx, int dy, int w, int h, const Surface& src, int sx, int sy) {

@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/Surface.h"
+#include "platform/win32/Handles.h"
 
 namespace platform::win32 {
 
@@ -27,14 +29,14 @@ public:
     int Height() const override { return height_; }
     void Blit(int dx, int dy, int w, int h, const Surface& src, int sx, int sy) override;
 
-    HDC Dc() const { return dc_; }
+    HDC Dc() const { return dc_.get(); }
 
 private:
-    MemorySurface(HDC dc, HBITMAP bitmap, HGDIOBJ original, int width, int height)
-        : dc_(dc), bitmap_(bitmap), original_(original), width_(width), height_(height) {}
+    MemorySurface(GdiObject<HBITMAP> bitmap, MemoryDc dc, HGDIOBJ original, int width, int height)
+        : bitmap_(std::move(bitmap)), dc_(std::move(dc)), original_(original), width_(width), height_(height) {}
 
-    HDC dc_;
-    HBITMAP bitmap_;
+    GdiObject<HBITMAP> bitmap_;   // before the DC: deleted after it
+    MemoryDc dc_;
     HGDIOBJ original_;
     int width_;
     int height_;

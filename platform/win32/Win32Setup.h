@@ -1,34 +1,16 @@
-// The installer's system interfaces on the real Win32 functions: file
-// details, single registry keys, version-aware installation, Program
-// Manager DDE, shell links, the DirectX probe and the system facts and
-// operations of the setup program.  Like Win32Platform.h this header does
+// The installer's system interfaces on the real Win32 functions: single
+// registry keys, version-aware installation, Program Manager DDE, shell
+// links and the DirectX probe.  Like Win32Platform.h this header does
 // not include <windows.h>.
 #pragma once
 
 #include "platform/Dde.h"
 #include "platform/DirectX.h"
-#include "platform/FileOps.h"
 #include "platform/RegistryKeys.h"
-#include "platform/SetupSystem.h"
 #include "platform/ShellLink.h"
 #include "platform/VersionInstall.h"
 
 namespace platform::win32 {
-
-// GetFileAttributesA, SetFileAttributesA, RemoveDirectoryA and whole-file
-// reads and writes through CreateFileA.  WriteAll writes the new content
-// beside the file and moves it into place, so a failed write leaves the old
-// file as it was.
-class Win32FileOps final : public FileOps {
-public:
-    std::optional<std::uint32_t> GetAttributes(const std::string& path) override;
-    bool SetAttributes(const std::string& path, std::uint32_t attributes) override;
-    bool RemoveDirectory(const std::string& path) override;
-    std::optional<std::uint64_t> FileSize(const std::string& path) override;
-    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override;
-    bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-    bool AppendText(const std::string& path, const std::string& text) override;
-};
 
 // RegDeleteKeyA on one key.  An empty path is refused: it would name the root.
 class Win32RegistryKeys final : public RegistryKeys {
@@ -77,16 +59,6 @@ public:
     // version 8 or later with D3D8.DLL present.
     static std::optional<std::uint32_t> LevelFromInstalledVersion();
     static std::uint32_t ProbeDirectDraw();
-};
-
-class Win32SetupSystem final : public SetupSystem {
-public:
-    std::uint32_t Version() override;                          // GetVersion
-    std::string ModuleFileName() override;                     // GetModuleFileNameA, never cut short
-    std::string ExpandEnvironment(const std::string& text) override;   // whole, however long
-    std::optional<std::uint16_t> FileLanguage(const std::string& path) override;
-    bool ExitWindowsReboot() override;
-    bool EnableShutdownPrivilege() override;
 };
 
 }  // namespace platform::win32

@@ -55,25 +55,4 @@ private:
     HRESULT hr_;
 };
 
-// A library loaded for the scope, freed once.
-class LoadedLibrary {
-public:
-    explicit LoadedLibrary(const char* name) : module_(::LoadLibraryA(name)) {}
-    ~LoadedLibrary() {
-        if (module_) ::FreeLibrary(module_);
-    }
-    LoadedLibrary(const LoadedLibrary&) = delete;
-    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-
-    explicit operator bool() const { return module_ != nullptr; }
-    template <typename Function>
-    Function Get(const char* name) const {
-        return module_ ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module_, name)))
-                       : nullptr;
-    }
-
-private:
-    HMODULE module_;
-};
-
 }  // namespace platform::win32

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/win32/Handles.h"
 #include "platform/win32/Win32Setup.h"
 #include "platform/win32/Win32SetupCom.h"
 

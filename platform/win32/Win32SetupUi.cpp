@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/win32/Win32DialogView.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -19,15 +21,6 @@ INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return FALSE;
     default: return FALSE;
     }
-}
-
-std::string WindowText(HWND window) {
-    if (window == nullptr) return {};
-    const int length = ::GetWindowTextLengthA(window);
-    if (length <= 0) return {};
-    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    const int got = ::GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-    return std::string(text.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <windows.h>
 #include <shellapi.h>
+#include <winver.h>
 
+#include <vector>
+
+#include "platform/win32/Handles.h"
 #include "platform/win32/Win32Platform.h"
 
 namespace platform::win32 {
@@ -38,11 +42,75 @@ void Win32System::SetPower(PowerSetting s, int value) {
                             SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
 }
 
-bool Win32Processes::Run(const std::string& commandLine, int showCommand) {
-    return ::WinExec(commandLine.c_str(), static_cast<UINT>(showCommand)) > 31;
+std::uint32_t Win32System::Version() {
+    // The version word the family test reads; the call is deprecated, not gone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return ::GetVersion();
+#pragma GCC diagnostic pop
 }
 
-bool Win32DetachedProcesses::Run(const std::string& commandLine, int showCommand) {
+std::string Win32System::ModuleFileName() {
+    std::vector<char> path(MAX_PATH + 1, '\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return {};
+        if (n < path.size() - 1) return std::string(path.data(), n);
+        if (path.size() >= 32768) return {};   // longer than any path the system makes
+        path.assign(path.size() * 2, '\0');
+    }
+}
+
+std::string Win32System::ExpandEnvironment(const std::string& text) {
+    std::vector<char> out(MAX_PATH, '\0');
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const DWORD n = ::ExpandEnvironmentStringsA(text.c_str(), out.data(), static_cast<DWORD>(out.size()));
+        if (n == 0) return text;
+        if (n <= out.size()) return std::string(out.data());   // n counts the terminating zero
+        out.assign(n, '\0');
+    }
+    return text;
+}
+
+std::optional<std::uint16_t> Win32System::FileLanguage(const std::string& path) {
+    const LoadedLibrary version("version.dll");
+    const auto sizeOf = version.Get<decltype(&::GetFileVersionInfoSizeA)>("GetFileVersionInfoSizeA");
+    const auto infoOf = version.Get<decltype(&::GetFileVersionInfoA)>("GetFileVersionInfoA");
+    const auto query = version.Get<decltype(&::VerQueryValueA)>("VerQueryValueA");
+    if (!sizeOf || !infoOf || !query) return std::nullopt;
+    DWORD handle = 0;
+    const DWORD size = sizeOf(path.c_str(), &handle);
+    if (size == 0) return std::nullopt;
+    std::vector<std::uint8_t> info(size);
+    if (!infoOf(path.c_str(), 0, size, info.data())) return std::nullopt;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!query(info.data(), "\\VarFileInfo\\Translation", &value, &length) || value == nullptr ||
+        length < sizeof(WORD)) {
+        return std::nullopt;
+    }
+    return *static_cast<const WORD*>(value);
+}
+
+bool Win32System::ExitWindowsReboot() { return ::ExitWindowsEx(EWX_REBOOT, 0) != FALSE; }
+
+bool Win32System::EnableShutdownPrivilege() {
+    UniqueObject token;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put())) {
+        token.release();
+        return false;
+    }
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (::LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege", &privileges.Privileges[0].Luid)) {
+        ::AdjustTokenPrivileges(token.get(), FALSE, &privileges, 0, nullptr, nullptr);
+    }
+    return true;
+}
+
+bool Win32Processes::Run(const std::string& commandLine, int showCommand) {
+    if (start_ == ProgramStart::UntilIdle) return ::WinExec(commandLine.c_str(), static_cast<UINT>(showCommand)) > 31;
     // What WinExec does, less the wait: the command line as it stands, the
     // show command through the start-up information.
     STARTUPINFOA startup{};

@@ -1,8 +1,8 @@
 // Copying the manifest: targets, error choices, skins, progress.
 #include <gtest/gtest.h>
 
+#include "platform/MemoryDialogView.h"
 #include "setup/CopyDlg.h"
-#include "setup/HeadlessViews.h"
 #include "setup/SetupApp.h"
 #include "setup/tests/SetupFixture.h"
 
@@ -47,7 +47,7 @@ protected:
         dlg = std::make_unique<CCopyDlg>(w.services, frame.directories, "D:", kDest, manifest);
         dlg->CopyFiles(view, progress);
         EXPECT_TRUE(view.Closed());
-        return view.Result();
+        return view.Closed().value_or(0);
     }
     std::size_t CallsFor(const std::string& dest) const {
         std::size_t n = 0;
@@ -57,7 +57,7 @@ protected:
 
     SetupWorld w;
     setup::CMainFrame frame{w.files};
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     platform::fake::FakeProgressView progress;
     std::unique_ptr<CCopyDlg> dlg;
     std::vector<std::string> fromLines, toLines;
@@ -113,13 +113,13 @@ TEST_F(CopyFiles, RowsMarkedDoNotCopyAreNeitherCopiedNorCountedNorShown) {
 
 TEST_F(CopyFiles, RetryRepeatsTheSameFileUntilItSucceeds) {
     w.versionInstall.Script("QOR.exe", {platform::kVifSharingViolation, platform::kVifSharingViolation});
-    w.boxes.answers = {platform::kIdRetry, platform::kIdRetry};
+    w.boxes.answers = {platform::win::kIdRetry, platform::win::kIdRetry};
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(CallsFor("QOR.exe"), 3u);
     ASSERT_EQ(w.boxes.shown.size(), 2u);
     EXPECT_EQ(w.boxes.shown[0].text, "File C:\\Program Files\\TV Drovan\\QOR.exe sharing violation.");
     EXPECT_EQ(w.boxes.shown[0].caption, "Setup");
-    EXPECT_EQ(w.boxes.shown[0].style, platform::kMbAbortRetryIgnore | platform::kMbIconExclamation);
+    EXPECT_EQ(w.boxes.shown[0].style, platform::win::kMbAbortRetryIgnore | platform::win::kMbIconExclamation);
     EXPECT_EQ(w.files.Text(std::string(kDest) + "\\QOR.exe"), "the panel program");
     EXPECT_EQ(CallsFor("Video.ex_"), 1u);   // then the next row
 }
@@ -133,7 +133,7 @@ TEST_F(CopyFiles, AbortOnTheFirstRowStillRefreshesTheSkinsAndEndsWithTwo) {
     for (auto name : setup::kSkinBitmaps) w.files.PutText("D:\\panelbmp1\\" + std::string(name), "new 1");
     w.files.PutText("D:\\panelbmp2\\panel.bmp", "new 2");   // the rest of skin 2 and all of skin 3 are missing
     w.versionInstall.Script("UNINSTAL.EXE", {platform::kVifFileInUse});
-    w.boxes.answers = {platform::kIdAbort};
+    w.boxes.answers = {platform::win::kIdAbort};
 
     EXPECT_EQ(Run(), 2);
     EXPECT_EQ(w.versionInstall.Calls().size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(CopyFiles, AbortOnTheFirstRowStillRefreshesTheSkinsAndEndsWithTwo) {
 TEST_F(CopyFiles, IgnoreLeavesTheOldFileAndGoesOn) {
     w.files.PutText(std::string(kDest) + "\\MPLAYER2.EXE", "old player");
     w.versionInstall.Script("MPLAYER2.EXE", {platform::kVifOutOfSpace});
-    w.boxes.answers = {platform::kIdIgnore};
+    w.boxes.answers = {platform::win::kIdIgnore};
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(w.boxes.shown[0].text, "Out of disk space.");
     EXPECT_EQ(w.files.Text(std::string(kDest) + "\\MPLAYER2.EXE"), "old player");
@@ -169,7 +169,7 @@ TEST_P(InstallResult, DecidesTheBoxAndCleansUp) {
     const ResultCase& c = GetParam();
     static const setup::ManifestRecord rows[] = {{1, "KvTV.dll", "KvTV.dll", setup::kDirSystem, "", 1}};
     w.versionInstall.Script("KvTV.dll", {c.bits});
-    w.boxes.answers = {platform::kIdIgnore};
+    w.boxes.answers = {platform::win::kIdIgnore};
     EXPECT_EQ(Run(rows), 1);
     if (c.message) {
         ASSERT_EQ(w.boxes.shown.size(), 1u);
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, InstallResult, ::testing::Values(
 
 TEST_F(CopyFiles, AMissingSourceCountsNothingAndReportsIt) {
     static const setup::ManifestRecord rows[] = {{1, "absent.dll", "absent.dll", setup::kDirSystem, "", 1}};
-    w.boxes.answers = {platform::kIdIgnore};
+    w.boxes.answers = {platform::win::kIdIgnore};
     EXPECT_EQ(Run(rows), 1);
     EXPECT_EQ(dlg->BytesDone(), 0u);
     ASSERT_EQ(w.boxes.shown.size(), 1u);

@@ -126,9 +126,9 @@ TEST_F(Registration, WritesItsValuesInOrderWithTheirTerminators) {
 TEST_F(Registration, StartsTheRemoteProgramThenTheFilterRegistrations) {
     setup::PostCopyRegistration(w.services, frame.directories);
     std::vector<std::string> commands;
-    for (const auto& run : w.processes.runs) {
+    for (const auto& run : w.processes.Runs()) {
         commands.push_back(run.commandLine);
-        EXPECT_EQ(run.show, platform::kSwHide);
+        EXPECT_EQ(run.showCommand, platform::win::kSwHide);
     }
     const std::string sys = "C:\\WINDOWS\\SYSTEM32\\";
     EXPECT_EQ(commands, (std::vector<std::string>{
@@ -176,7 +176,7 @@ TEST_F(Registration, SkipsWhatItCannotReachAndGoesOn) {
     EXPECT_FALSE(w.registry.Raw(RegRoot::LocalMachine, setup::kRunKey, "KVRemote").has_value());
     EXPECT_TRUE(w.links.order.empty());
     EXPECT_TRUE(w.dde.executions.empty());
-    ASSERT_EQ(w.processes.runs.size(), 7u);   // no remote program, all seven filters
+    ASSERT_EQ(w.processes.Runs().size(), 7u);   // no remote program, all seven filters
     EXPECT_TRUE(w.registry.Raw(RegRoot::Users, setup::kSuiteKey, "KestrovaSuite").has_value());
     EXPECT_EQ(w.registry.ReadDword(RegRoot::CurrentUser, "SOFTWARE\\Hollecraft\\filter\\HT MPEG Video Decoder", "AspectRatio"), 0u);
     EXPECT_EQ(w.profiles.WinIniFile().ReadText("AP", "QorSettingIniFile", "", 100), "QorSFile.ini");

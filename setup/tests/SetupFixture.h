@@ -10,7 +10,11 @@
 #include "platform/fake/FakeFiles.h"
 #include "platform/fake/FakeProfile.h"
 #include "platform/fake/RawRegistry.h"
-#include "platform/fake/FakeSetupSystem.h"
+#include "platform/fake/FakeDde.h"
+#include "platform/fake/FakeDirectX.h"
+#include "platform/fake/FakeProcesses.h"
+#include "platform/fake/FakeShellLink.h"
+#include "platform/fake/FakeSystem.h"
 #include "platform/fake/FakeSetupUi.h"
 #include "platform/fake/FakeVersionInstall.h"
 #include "setup/InstallLog.h"
@@ -30,7 +34,7 @@ struct SetupWorld {
     platform::fake::FakeFiles files;
     platform::fake::RawRegistry registry;
     platform::fake::MemoryProfiles profiles;
-    platform::fake::RecordingProcesses processes;
+    platform::fake::FakeProcesses processes;
     platform::fake::FakeVersionInstall versionInstall{
         files, [](const std::vector<std::uint8_t>& d) { return szdd::Expand(d); }};
     platform::fake::FakeDde dde;
@@ -38,13 +42,13 @@ struct SetupWorld {
     platform::fake::FakeMessageBoxes boxes;
     platform::fake::FakeStringTable strings;
     platform::fake::FakeSetupDialogs dialogs;
-    platform::fake::FakeSetupSystem system;
+    platform::fake::FakeSystem system;
     platform::fake::FakeDirectXProbe directX;
     platform::fake::FakeClock clock;
     MemoryLog log;
 
-    SetupServices services{files,  files,   registry, registry, profiles, processes, versionInstall, dde,
-                           links,  boxes,   strings,  dialogs,  system,   directX,   clock,          log};
+    SetupServices services{files, registry, registry, profiles, processes, versionInstall, dde,
+                           links, boxes,    strings,  dialogs,  system,    directX,        clock, log};
 
     // Every error bit's text mentions nothing; lines of one text file.
     static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }

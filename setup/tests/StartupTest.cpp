@@ -88,7 +88,7 @@ TEST_F(Relocation, CopiesTheWholeProgramOverALongerOldCopyAndStartsIt) {
     const auto program = Program(700000);   // beyond 640 KiB
     w.files.PutFile("C:\\Program Files\\TV Drovan\\uninstal.exe", program);
     w.files.PutFile("C:\\WINDOWS\\uninstal.exe", Program(1000000));
-    w.boxes.answers = {platform::kIdOk};
+    w.boxes.answers = {platform::win::kIdOk};
 
     setup::CSetupApp app(w.services);
     const auto start = app.InitInstance("");
@@ -97,11 +97,11 @@ TEST_F(Relocation, CopiesTheWholeProgramOverALongerOldCopyAndStartsIt) {
     ASSERT_EQ(w.boxes.shown.size(), 1u);
     EXPECT_EQ(w.boxes.shown[0].text, "This will remove TV Drovan. Make sure you are not running TV Drovan Application.");
     EXPECT_EQ(w.boxes.shown[0].caption, "Confirm File Deletion");
-    EXPECT_EQ(w.boxes.shown[0].style, platform::kMbOkCancel | platform::kMbIconQuestion | platform::kMbDefButton2);
+    EXPECT_EQ(w.boxes.shown[0].style, platform::win::kMbOkCancel | platform::win::kMbIconQuestion | platform::win::kMbDefButton2);
     EXPECT_EQ(w.files.ReadAll("C:\\WINDOWS\\uninstal.exe"), program);
-    ASSERT_FALSE(w.processes.runs.empty());
-    EXPECT_EQ(w.processes.runs.back().commandLine, "C:\\WINDOWS\\uninstal C:\\Program Files\\TV Drovan");
-    EXPECT_EQ(w.processes.runs.back().show, platform::kSwHide);
+    ASSERT_FALSE(w.processes.Runs().empty());
+    EXPECT_EQ(w.processes.Runs().back().commandLine, "C:\\WINDOWS\\uninstal C:\\Program Files\\TV Drovan");
+    EXPECT_EQ(w.processes.Runs().back().showCommand, platform::win::kSwHide);
 }
 
 struct RelocationStop {
@@ -120,13 +120,13 @@ TEST_P(RelocationStops, NothingStarts) {
     w.boxes.answers = {c.answer};
     setup::CSetupApp app(w.services);
     EXPECT_FALSE(app.InitInstance("").runMessageLoop);
-    for (const auto& run : w.processes.runs) EXPECT_EQ(run.commandLine.find("uninstal "), std::string::npos) << run.commandLine;
+    for (const auto& run : w.processes.Runs()) EXPECT_EQ(run.commandLine.find("uninstal "), std::string::npos) << run.commandLine;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RelocationStops, ::testing::Values(
-    RelocationStop{"cancel", platform::kIdCancel, true, false},
-    RelocationStop{"no_program_here", platform::kIdOk, false, false},
-    RelocationStop{"windows_copy_not_writable", platform::kIdOk, true, true}),
+    RelocationStop{"cancel", platform::win::kIdCancel, true, false},
+    RelocationStop{"no_program_here", platform::win::kIdOk, false, false},
+    RelocationStop{"windows_copy_not_writable", platform::win::kIdOk, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Startup, UnregistersOldFiltersInEveryModeAndKeepsTheUninstallDirectory) {
@@ -136,13 +136,13 @@ TEST(Startup, UnregistersOldFiltersInEveryModeAndKeepsTheUninstallDirectory) {
     const auto start = app.InitInstance("C:\\Program Files\\TV Drovan");
 
     EXPECT_TRUE(start.runMessageLoop);
-    EXPECT_EQ(start.frameShowCommand, platform::kSwHide);
+    EXPECT_EQ(start.frameShowCommand, platform::win::kSwHide);
     EXPECT_EQ(app.uninstallMode, 1);
     EXPECT_EQ(app.commandLine, "C:\\Program Files\\TV Drovan");
-    ASSERT_EQ(w.processes.runs.size(), 2u);
-    EXPECT_EQ(w.processes.runs[0].commandLine,
+    ASSERT_EQ(w.processes.Runs().size(), 2u);
+    EXPECT_EQ(w.processes.Runs()[0].commandLine,
               "C:\\WINDOWS\\SYSTEM32\\regsvr32 -u -s C:\\WINDOWS\\SYSTEM32\\HTM1_REC.AX");
-    EXPECT_EQ(w.processes.runs[1].commandLine,
+    EXPECT_EQ(w.processes.Runs()[1].commandLine,
               "C:\\WINDOWS\\SYSTEM32\\regsvr32 -u -s C:\\WINDOWS\\SYSTEM32\\htmpeg2enc.ax");
     EXPECT_TRUE(w.boxes.shown.empty());
 }
@@ -170,13 +170,13 @@ TEST_P(DirectXCheck, Decides) {
     const auto start = app.InitInstance("");
     EXPECT_EQ(start.runMessageLoop, c.passes);
     if (c.passes) {
-        EXPECT_EQ(start.frameShowCommand, platform::kSwShow);
+        EXPECT_EQ(start.frameShowCommand, platform::win::kSwShow);
         EXPECT_TRUE(w.boxes.shown.empty());
     } else {
         ASSERT_EQ(w.boxes.shown.size(), 1u);
         EXPECT_EQ(w.boxes.shown[0].text, setup::EnglishString(c.message));
         EXPECT_EQ(w.boxes.shown[0].caption, "DirectX Version:");
-        EXPECT_EQ(w.boxes.shown[0].style, platform::kMbIconInformation);
+        EXPECT_EQ(w.boxes.shown[0].style, platform::win::kMbIconInformation);
     }
 }
 
@@ -218,7 +218,7 @@ struct RestartCase {
 class Restart : public ::testing::TestWithParam<RestartCase> {};
 
 TEST_P(Restart, TriesOnceMoreWithThePrivilege) {
-    platform::fake::FakeSetupSystem system;
+    platform::fake::FakeSystem system;
     system.rebootWorks = GetParam().rebootWorks;
     system.tokenOpens = GetParam().tokenOpens;
     setup::RestartWindows(system);

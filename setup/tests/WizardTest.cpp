@@ -1,11 +1,11 @@
 // The install wizard's pages, the directory chooser and Exit Setup.
 #include <gtest/gtest.h>
 
-#include "setup/HeadlessViews.h"
+#include "platform/MemoryDialogView.h"
+#include "platform/fake/FakeDialogHost.h"
 #include "setup/SetupApp.h"
 #include "setup/WizardPages.h"
 #include "setup/tests/SetupFixture.h"
-#include "platform/fake/FakeDialogHost.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_P(DefaultDestination, IsShownOnTheWindowsDrive) {
     w.files.SetWindowsDirectory(c.windowsDir);
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     EXPECT_EQ(view.GetText(CDestinationDlg::kPathText), c.shown);
     EXPECT_EQ(page.Buffer(), c.shown);
@@ -48,7 +48,7 @@ TEST(DestinationPage, FormatsItsTextsAndTheJapaneseNoteOnlyOnJapaneseSystems) {
         w.system.languages["C:\\WINDOWS\\SYSTEM32\\USER.EXE"] = language;
         setup::CMainFrame frame(w.files);
         CDestinationDlg page(w.services, frame.directories);
-        setup::HeadlessDialog view;
+        platform::MemoryDialogView view;
         view.SetText(CDestinationDlg::kInstallText, "Setup will install %s  in the following directory.");
         view.SetText(CDestinationDlg::kCancelText, "You can choose not to install %s by clicking Cancel to exit Setup.");
         view.SetText(CDestinationDlg::kJapaneseText, "%s files");
@@ -66,7 +66,7 @@ TEST(DestinationPage, NextCreatesTheDirectoryAndItsSkinDirectoriesAndEndsTheShee
     w.system.environment["ProgramFiles"] = "C:\\Program Files";
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     EXPECT_EQ(page.OnWizardNext(), 1);
     EXPECT_EQ(w.files.Names("C:\\Program Files\\TV Drovan"),
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(Chooser, AcceptsADirectoryItCanEnter) {
     setup::DirectoryChooser chooser(w.services, "C:\\TV Drovan");
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     chooser.OnInit(view);
     EXPECT_EQ(view.GetText(setup::DirectoryChooser::kPathEdit), "C:\\TV Drovan");
     EXPECT_EQ(view.GetText(setup::DirectoryChooser::kFileNameEdit), "Tmp");
@@ -99,18 +99,18 @@ TEST_F(Chooser, AcceptsADirectoryItCanEnter) {
 
 TEST_F(Chooser, AsksBeforeCreatingAndStaysOpenUntilASecondOk) {
     setup::DirectoryChooser chooser(w.services, "C:\\TV Drovan");
-    w.boxes.answers = {platform::kIdNo};
+    w.boxes.answers = {platform::win::kIdNo};
     EXPECT_FALSE(chooser.OnOk("C:\\Apps\\New"));
     EXPECT_FALSE(w.files.Exists("C:\\Apps\\New"));   // the trial directory went again
 
-    w.boxes.answers = {platform::kIdYes};
+    w.boxes.answers = {platform::win::kIdYes};
     EXPECT_FALSE(chooser.OnOk("C:\\Apps\\New"));
     EXPECT_TRUE(w.files.IsDirectory("C:\\Apps\\New"));
     ASSERT_EQ(w.boxes.shown.size(), 2u);
     EXPECT_EQ(w.boxes.shown[1].text,
               "The directory:\n\n'C:\\Apps\\New'\n\ndoes not exist. Do you want the directory to be created?");
     EXPECT_EQ(w.boxes.shown[1].caption, "Setup");
-    EXPECT_EQ(w.boxes.shown[1].style, platform::kMbYesNo | platform::kMbIconQuestion);
+    EXPECT_EQ(w.boxes.shown[1].style, platform::win::kMbYesNo | platform::win::kMbIconQuestion);
 
     EXPECT_TRUE(chooser.OnOk("C:\\Apps\\New"));
     EXPECT_EQ(chooser.Accepted(), "C:\\Apps\\New");
@@ -127,19 +127,19 @@ TEST_F(Chooser, WarnsAboutAPathItCannotCreate) {
                   "The specified directory:\n\n'" + bad +
                       "'\n\nis invalid, incomplete or write protected. Please type a full path with drive letter; "
                       "for example 'C:\\APPS'.");
-        EXPECT_EQ(w.boxes.shown[0].style, platform::kMbOk | platform::kMbIconExclamation);
+        EXPECT_EQ(w.boxes.shown[0].style, platform::win::kMbOk | platform::win::kMbIconExclamation);
     }
 }
 
 TEST_F(Chooser, DestinationChangesOnlyWhenTheChooserEndsWithOk) {
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     const std::string shown = page.Buffer();
 
     auto chooser = page.MakeChooser();
-    w.boxes.answers = {platform::kIdNo};
+    w.boxes.answers = {platform::win::kIdNo};
     chooser.OnOk("C:\\Apps\\Elsewhere");          // declined, then the chooser is cancelled
     page.OnChooserClosed(chooser, false, view);
     EXPECT_EQ(page.Buffer(), shown);
@@ -155,19 +155,19 @@ TEST_F(Chooser, DestinationChangesOnlyWhenTheChooserEndsWithOk) {
 TEST_F(Chooser, ExitSetupAfterABrowseThatCreatedTheDirectoryLeavesNoEmptyDirectory) {
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     auto chooser = page.MakeChooser();
-    w.boxes.answers = {platform::kIdYes};
+    w.boxes.answers = {platform::win::kIdYes};
     ASSERT_FALSE(chooser.OnOk(page.Buffer()));
     ASSERT_TRUE(chooser.OnOk(page.Buffer()));   // the current directory is now inside it
     page.OnChooserClosed(chooser, true, view);
     ASSERT_TRUE(w.files.IsDirectory("C:\\TV Drovan"));
 
-    w.dialogs.answers = {platform::kIdOk};          // Resume
+    w.dialogs.answers = {platform::win::kIdOk};          // Resume
     EXPECT_FALSE(page.OnCancel(view));
     EXPECT_TRUE(w.files.IsDirectory("C:\\TV Drovan"));
-    w.dialogs.answers = {platform::kIdCancel};      // Exit Setup
+    w.dialogs.answers = {platform::win::kIdCancel};      // Exit Setup
     EXPECT_TRUE(page.OnCancel(view));
     EXPECT_FALSE(w.files.Exists("C:\\TV Drovan"));
     EXPECT_EQ(w.dialogs.events, (std::vector<std::string>{"modal 136", "modal 136"}));
@@ -176,16 +176,16 @@ TEST_F(Chooser, ExitSetupAfterABrowseThatCreatedTheDirectoryLeavesNoEmptyDirecto
 TEST_F(Chooser, ExitSetupRemovesADirectoryCreatedByACancelledChooserButKeepsFullOnes) {
     setup::CMainFrame frame(w.files);
     CDestinationDlg page(w.services, frame.directories);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     page.OnInit(view);
     auto chooser = page.MakeChooser();
-    w.boxes.answers = {platform::kIdYes};
+    w.boxes.answers = {platform::win::kIdYes};
     chooser.OnOk("C:\\Apps\\Tried");
     page.OnChooserClosed(chooser, false, view);
     page.SetPath("C:\\Apps\\Old");
     w.files.PutText("C:\\Apps\\Old\\keep.txt", "x");
 
-    w.dialogs.answers = {platform::kIdCancel};
+    w.dialogs.answers = {platform::win::kIdCancel};
     EXPECT_TRUE(page.OnCancel(view));
     EXPECT_FALSE(w.files.Exists("C:\\Apps\\Tried"));
     EXPECT_TRUE(w.files.IsFile("C:\\Apps\\Old\\keep.txt"));
@@ -194,7 +194,7 @@ TEST_F(Chooser, ExitSetupRemovesADirectoryCreatedByACancelledChooserButKeepsFull
 TEST(WelcomePage, FormatsItsTextAndSetsTheButtons) {
     SetupWorld w;
     setup::CWelcomeDlg page(w.dialogs);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     view.SetText(setup::CWelcomeDlg::kWelcomeText,
                  "Welcome to the %s %s Setup program. This program will install %s %s on your computer.");
     page.OnInit(view);
@@ -212,7 +212,7 @@ TEST(LicensePage, ShowsTheFormattedAgreementAndLabelsYesAndNoWhileActive) {
     w.strings.strings[57345] = "%s grants you a licence. ";
     w.strings.strings[57346] = "%s keeps all rights; %s, %s and %s%%.";
     setup::CLicenseDlg page(w.strings, w.dialogs);
-    setup::HeadlessDialog view;
+    platform::MemoryDialogView view;
     view.SetText(setup::CLicenseDlg::kQuestionText, "To install %s, you must accept this agreement.");
     page.OnInit(view);
     EXPECT_EQ(view.GetText(setup::CLicenseDlg::kAgreementEdit),
@@ -224,7 +224,7 @@ TEST(LicensePage, ShowsTheFormattedAgreementAndLabelsYesAndNoWhileActive) {
     page.OnSetActive(view, &sheet);
     EXPECT_EQ(sheet.texts[platform::kSheetNextButton], "Yes");
     EXPECT_EQ(sheet.texts[platform::kSheetCancelButton], "No");
-    w.dialogs.answers = {platform::kIdOk};   // "No" raises Exit Setup; Resume keeps the labels
+    w.dialogs.answers = {platform::win::kIdOk};   // "No" raises Exit Setup; Resume keeps the labels
     EXPECT_FALSE(page.OnCancel(view));
     EXPECT_EQ(sheet.texts[platform::kSheetNextButton], "Yes");
     page.OnKillActive(view, &sheet);
@@ -236,7 +236,7 @@ TEST(CompletePage, RestartsOnlyWhenYesStaysSelected) {
     for (const bool yes : {true, false}) {
         SetupWorld w;
         setup::CCompleteDlg page(w.system);
-        setup::HeadlessDialog view;
+        platform::MemoryDialogView view;
         page.OnInit(view);
         EXPECT_TRUE(view.IsChecked(setup::CCompleteDlg::kRestartNow));
         platform::fake::FakeWizardSheet sheet;

@@ -1,8 +1,8 @@
 #include "setup/win32/CopyDialog.h"
 
+#include "platform/win32/Handles.h"
 #include "platform/win32/Win32DialogHost.h"
 #include "platform/win32/Win32SetupUi.h"
-#include "setup/win32/Gdi.h"
 #include "setup/win32/resource.h"
 
 namespace setup::win32 {
@@ -26,6 +26,12 @@ RECT BarFrame(HWND dialog) {
     return r;
 }
 
+// Fills a rectangle with a solid colour.
+void FillSolid(HDC dc, const RECT& r, COLORREF colour) {
+    const platform::win32::GdiObject<HBRUSH> brush(::CreateSolidBrush(colour));
+    if (brush) ::FillRect(dc, &r, brush.get());
+}
+
 void PaintBar(HWND dialog, CCopyDlg& copy) {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(dialog, &ps);
@@ -39,7 +45,7 @@ void PaintBar(HWND dialog, CCopyDlg& copy) {
         RECT text = area;
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, RGB(0, 0, 0));
-        const Selected font(dc, ::GetStockObject(SYSTEM_FONT));
+        const platform::win32::Selected font(dc, ::GetStockObject(SYSTEM_FONT));
         ::DrawTextA(dc, bar.text.c_str(), -1, &text, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
     ::EndPaint(dialog, &ps);

@@ -68,9 +68,9 @@ void MainFrameWindow::OnPaint() {
         const auto at = CMainFrame::PictureRect(client.right - client.left, client.bottom - client.top);
         BITMAP info{};
         ::GetObjectA(picture_.get(), sizeof info, &info);
-        MemoryDc source(dc);
+        const platform::win32::MemoryDc source(::CreateCompatibleDC(dc));
         if (source) {
-            const Selected picture(source.get(), picture_.get());
+            const platform::win32::Selected picture(source.get(), picture_.get());
             ::SetStretchBltMode(dc, COLORONCOLOR);
             ::StretchBlt(dc, at.left, at.top, at.width, at.height, source.get(), 0, 0, info.bmWidth, info.bmHeight,
                          SRCCOPY);
@@ -79,7 +79,7 @@ void MainFrameWindow::OnPaint() {
     ::SetTextColor(dc, RGB(255, 255, 255));
     ::SetBkMode(dc, TRANSPARENT);
     {
-        const Selected font(dc, titleFont_ ? static_cast<HGDIOBJ>(titleFont_.get()) : ::GetStockObject(SYSTEM_FONT));
+        const platform::win32::Selected font(dc, titleFont_ ? static_cast<HGDIOBJ>(titleFont_.get()) : ::GetStockObject(SYSTEM_FONT));
         ::TextOutA(dc, 12, 8, title_.c_str(), static_cast<int>(title_.size()));
     }
     ::EndPaint(hwnd_, &ps);

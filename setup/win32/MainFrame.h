@@ -7,7 +7,7 @@
 #include <string>
 
 #include "setup/SetupApp.h"
-#include "setup/win32/Gdi.h"
+#include "platform/win32/Handles.h"
 #include "setup/win32/Win32Services.h"
 
 namespace setup::win32 {
@@ -39,9 +39,9 @@ private:
     UINT scheduleMessage_;
     CMainFrame frame_;
     HWND hwnd_ = nullptr;
-    GdiObject<HBRUSH> background_;
-    GdiObject<HBITMAP> picture_;
-    GdiObject<HFONT> titleFont_;
+    platform::win32::GdiObject<HBRUSH> background_;
+    platform::win32::GdiObject<HBITMAP> picture_;
+    platform::win32::GdiObject<HFONT> titleFont_;
     std::string title_;
 };
 

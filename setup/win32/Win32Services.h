@@ -21,25 +21,24 @@ struct Win32Services {
 
     HINSTANCE module;
     platform::win32::Win32Files files;
-    platform::win32::Win32FileOps fileOps;
     platform::win32::Win32Registry registry;
     platform::win32::Win32RegistryKeys registryKeys;
     platform::win32::Win32ProfileProvider profiles;
-    platform::win32::Win32DetachedProcesses processes;
+    platform::win32::Win32Processes processes{platform::win32::ProgramStart::Detached};
     platform::win32::Win32VersionInstall versionInstall;
     platform::win32::Win32DdeClient dde;
     platform::win32::Win32ShellLinks shellLinks;
     platform::win32::Win32MessageBoxes boxes;
     platform::win32::Win32StringTable strings;
     platform::win32::Win32SetupDialogs dialogs;
-    platform::win32::Win32SetupSystem system;
+    platform::win32::Win32System system;
     platform::win32::Win32DirectXProbe directX;
     platform::win32::Win32Windows windows;
     platform::StdClock clock;
     NullLog log;   // interactive runs keep no log
 
-    SetupServices services{files,  fileOps, registry, registryKeys, profiles, processes, versionInstall, dde,
-                           shellLinks, boxes, strings, dialogs, system, directX, clock, log};
+    SetupServices services{files,      registry, registryKeys, profiles, processes, versionInstall, dde,
+                           shellLinks, boxes,    strings,      dialogs,  system,    directX,        clock, log};
 };
 
 }  // namespace setup::win32

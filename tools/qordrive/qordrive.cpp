@@ -585,16 +585,15 @@ int PowerSet(const Args& a) {
     return kOk;
 }
 
-template <typename Starter>
-int StartWith(const Args& a) {
+int StartWith(const Args& a, platform::win32::ProgramStart start) {
     long long show = 0;
     if (!ParseNumber(a[1], show)) return Usage("bad show command");
-    Starter processes;
+    platform::win32::Win32Processes processes(start);
     return processes.Run(a[0], static_cast<int>(show)) ? kOk : kFailed;
 }
 
-int Run(const Args& a) { return StartWith<platform::win32::Win32Processes>(a); }
-int RunDetached(const Args& a) { return StartWith<platform::win32::Win32DetachedProcesses>(a); }
+int Run(const Args& a) { return StartWith(a, platform::win32::ProgramStart::UntilIdle); }
+int RunDetached(const Args& a) { return StartWith(a, platform::win32::ProgramStart::Detached); }
 
 int Open(const Args& a) {
     platform::win32::Win32Processes processes;

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     setup::SetupDirectories& dirs = frame.directories;
     dirs.installation = target;
     const std::string& sys = dirs.system;
-    platform::win32::Win32DetachedProcesses processes;
+    platform::win32::Win32Processes processes(platform::win32::ProgramStart::Detached);
     for (auto old : setup::kOldFilterFiles) {
         processes.Run(sys + "\\regsvr32 -u -s " + sys + "\\" + std::string(old), SW_HIDE);
     }
