@@ -88,7 +88,14 @@ protected:
         ASSERT_EQ(Drive({"gone", cls, title, "5000"}).exitCode, 0) << "a left-over " << title << " window stays";
     }
 
-    std::vector<std::string> TvLog() { return Lines(ReadFile((dir_ / "video.log").string())); }
+    std::vector<std::string> RawTvLog() { return Lines(ReadFile((dir_ / "video.log").string())); }
+    // What the stand-in received: its log after the first line, which notes
+    // the show command it was started with.
+    std::vector<std::string> TvLog() {
+        std::vector<std::string> lines = RawTvLog();
+        if (!lines.empty() && lines.front().rfind("START ", 0) == 0) lines.erase(lines.begin());
+        return lines;
+    }
     std::vector<std::string> PanelLog() { return Lines(panel_.Output()); }
 
     std::string driver_;
