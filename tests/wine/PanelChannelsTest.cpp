@@ -128,6 +128,10 @@ TEST_F(PanelChannels, ChannelButtonClicksStepThroughTheListedChannelsAndTuneThem
         int button;
         const char* tuned;
     } steps[] = {{skin::kBtnChUp, "21"}, {skin::kBtnChUp, "22"}, {skin::kBtnChUp, "5"}, {skin::kBtnChDown, "22"}};
+    const skin::PanelLayout layout = CurrentLayout();
+    int shown = -1;
+    EXPECT_TRUE(Eventually([&] { return (shown = ShownChannel(Screenshot(), layout)) == 5; }, 10000))
+        << "the LCD shows " << shown;
     std::vector<std::string> expected;
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string("to ") + step.tuned);
@@ -137,6 +141,10 @@ TEST_F(PanelChannels, ChannelButtonClicksStepThroughTheListedChannelsAndTuneThem
             << Joined(TvLog());
         EXPECT_TRUE(Eventually([&] { return Setting("TVTuner", "TVChannelAir") == step.tuned; }, 5000))
             << Setting("TVTuner", "TVChannelAir");
+        // The LCD shows it.
+        EXPECT_TRUE(Eventually([&] { return std::to_string(shown = ShownChannel(Screenshot(), layout)) == step.tuned; },
+                               5000))
+            << "the LCD shows " << shown;
     }
     EXPECT_EQ(Setting("TVTuner", "recallair"), "5");
     EXPECT_EQ(Setting("TVTuner", "TVChannelCable"), "8");

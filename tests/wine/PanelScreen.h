@@ -94,6 +94,31 @@ protected:
                   0);
     }
 
+    // The channel number the panel's LCD shows on the screen: its three
+    // digit cells read against the skin's digit strip; -1 when a cell
+    // shows no digit.
+    int ShownChannel(const skin::Image& screen, const skin::PanelLayout& layout) {
+        const ScreenRect at = PanelRect();
+        const std::string strip = (install_ / ("panelbmp" + std::to_string(layout.SkinNumber())) / "otherbmp.bmp").string();
+        const std::optional<skin::Image> digits = skin::ReadBmpFile(strip);
+        if (!digits) return -1;
+        const skin::DisplayKeys& d = layout.Display();
+        int channel = 0;
+        for (int k = 2; k >= 0; --k) {
+            const skin::Image cell =
+                screen.Crop(at.x + d.chUnits.x - k * d.chDigitStep, at.y + d.chUnits.y, d.chDigit.w, d.chDigit.h);
+            int digit = -1;
+            for (int n = 0; n < 10 && digit < 0; ++n) {
+                if (cell == digits->Crop(d.chStrip.x + n * d.chDigit.w, d.chStrip.y, d.chDigit.w, d.chDigit.h)) {
+                    digit = n;
+                }
+            }
+            if (digit < 0) return -1;
+            channel = channel * 10 + digit;
+        }
+        return channel;
+    }
+
     static void MovePointerAway() { winetest::Run({"xdotool", "mousemove", "1", "1"}); }
 
     // A real click in the middle of a button of the current skin, then the
@@ -104,7 +129,12 @@ protected:
         ClickAt(at.x + b.x + b.w / 2, at.y + b.y + b.h / 2);
         MovePointerAway();
     }
+    // The pointer glides onto the spot (two moves, as a mouse makes them):
+    // the panel takes the button under the pointer from its last move, and
+    // a pointer jumping in from outside the panel brings no move under Wine.
     static void ClickAt(int x, int y) {
+        winetest::Run({"xdotool", "mousemove", std::to_string(x - 1), std::to_string(y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         winetest::Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         winetest::Run({"xdotool", "click", "1"});
