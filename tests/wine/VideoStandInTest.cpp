@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -243,6 +244,8 @@ struct HiddenStart {
     int inputSource;  // [ZuntoCrossbar] InputSource: 4 air, 3 cable, 5 FM
     const char* visible;
 };
+
+void PrintTo(const HiddenStart& h, std::ostream* os) { *os << "InputSource=" << h.inputSource; }
 
 class VideoHiddenStart : public VideoStandIn, public testing::WithParamInterface<HiddenStart> {
 protected:
