@@ -28,8 +28,8 @@ constexpr int kNoSignalChannel = 9;
 
 constexpr char kBroadcast[] = "[Broadcast]\r\nAir=5,21,22\r\nCable=\r\nStepMs=5\r\nFullScanSteps=8\r\n";
 
-// Air TV of Germany with a scanned air list; `extra` adds sections or keys
-// of its own (the profile reads the first of a repeated key).
+// Air TV of Germany with a scanned air list (`list`: its channel keys);
+// `extra` sections come first.
 std::string AirSettings(const std::string& list, int current, const std::string& extra = "") {
     return extra + "[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\nMinair=" + std::to_string(kMinAir) +
            "\r\nMaxair=" + std::to_string(kMaxAir) +
@@ -38,6 +38,9 @@ std::string AirSettings(const std::string& list, int current, const std::string&
            "[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n" + list + "[TVTuner]\r\nTVChannelAir=" + std::to_string(current) +
            "\r\nTVChannelCable=8\r\n";
 }
+
+// A tune command as TvCommands lists it.
+std::string Tune(int channel) { return std::to_string(ids::tv::kTuneChannel) + " " + std::to_string(channel); }
 
 std::string Items(std::initializer_list<const char*> texts) {
     std::string out = "shown 1\n";
@@ -182,7 +185,7 @@ TEST_F(PanelChannels, AirAutoScanFromTheScanButtonListsExactlyTheChannelsOnTheAi
 
     ClickButton(skin::kBtnScan, true);
     ASSERT_TRUE(AnswerBox("AutoScan", "Return")) << "no AutoScan confirmation, or OK did not take";
-    EXPECT_TRUE(Eventually([&] { return TvReceived("WM_COMMAND 2006 1 posted"); })) << Joined(TvLog());
+    EXPECT_TRUE(Eventually([&] { return TvReceived("WM_COMMAND " + std::to_string(ids::tv::kAirScan) + " 1 posted"); })) << Joined(TvLog());
     // The scan's end refills the open list from what the TV window wrote.
     EXPECT_TRUE(Eventually([&] { return ChannelList() == Items({"5:.......", "21:.......", "22:......."}); }, 20000))
         << ChannelList();
@@ -248,7 +251,7 @@ TEST_F(PanelChannels, FullyScanThroughTheScanStateDialogBuildsTheFrequencyList) 
     ASSERT_EQ(PanelCommand(ids::cmd::kChannelList).exitCode, 0);
     ASSERT_TRUE(Eventually([&] { return ChannelList() == Items({"1:.......", "2:......."}); })) << ChannelList();
     ASSERT_EQ(Drive({"owned-list-activate", kPanelClass, kPanelTitle, "1"}).exitCode, 0);
-    EXPECT_TRUE(Eventually([&] { return TvCommands({ids::tv::kTuneChannel}) == std::vector<std::string>{"8000 2"}; }))
+    EXPECT_TRUE(Eventually([&] { return TvCommands({ids::tv::kTuneChannel}) == std::vector<std::string>{Tune(2)}; }))
         << Joined(TvLog());
     EXPECT_TRUE(Eventually([&] { return Setting("FREQCHLIST", "CHANNELNOW") == "2"; }));
 }
@@ -274,7 +277,7 @@ TEST_F(PanelChannels, AListItemTunesItsChannelAndTheTvWindowShowsItsPicture) {
     ASSERT_TRUE(Eventually([&] { return ChannelList() == Items({"5:.......", "21:.......", "22:......."}); }))
         << ChannelList();
     ASSERT_EQ(Drive({"owned-list-activate", kPanelClass, kPanelTitle, "1"}).exitCode, 0);
-    EXPECT_TRUE(Eventually([&] { return TvCommands({ids::tv::kTuneChannel}) == std::vector<std::string>{"8000 21"}; }))
+    EXPECT_TRUE(Eventually([&] { return TvCommands({ids::tv::kTuneChannel}) == std::vector<std::string>{Tune(21)}; }))
         << Joined(TvLog());
     EXPECT_TRUE(Eventually([&] { return Setting("TVTuner", "TVChannelAir") == "21"; }));
     EXPECT_EQ(Setting("TVTuner", "recallair"), "7");  // a list pick keeps the recall channel
