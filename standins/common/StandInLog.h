@@ -4,7 +4,8 @@
 // A log is a file beside the program, opened once for appending; each line
 // reaches the file before Append returns, so a test can read it at any time:
 //   <message> <first> <second> <posted|sent>
-// "sent" when the message came by SendMessage from another thread.
+// "sent" when the message came by SendMessage from another thread.  A
+// program may note facts of its own as "<word> <value>" lines.
 #pragma once
 
 #include <windows.h>
@@ -32,14 +33,20 @@ public:
                               FILE_ATTRIBUTE_NORMAL, nullptr)) {}
 
     void Append(const std::string& message, long long first, long long second) {
+        Write(message + " " + std::to_string(first) + " " + std::to_string(second) +
+              (::InSendMessage() ? " sent\n" : " posted\n"));
+    }
+
+    // A line about the program itself, e.g. how it was started: "<word> <value>".
+    void Note(const std::string& word, long long value) { Write(word + " " + std::to_string(value) + "\n"); }
+
+private:
+    void Write(const std::string& line) {
         if (!file_) return;
-        const std::string line = message + " " + std::to_string(first) + " " + std::to_string(second) +
-                                 (::InSendMessage() ? " sent\n" : " posted\n");
         DWORD written = 0;
         ::WriteFile(file_.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     }
 
-private:
     platform::win32::UniqueFile file_;
 };
 

@@ -58,6 +58,7 @@ public:
     void OnTimer(std::uint32_t id);
 
     Screen Shown() const;
+    Source CurrentSource() const { return source_; }
     bool Scanning() const { return scan_.kind != ScanKind::None; }
 
 private:

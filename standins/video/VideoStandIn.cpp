@@ -18,16 +18,21 @@
 //   - 40214 minimizes; WM_CLOSE closes;
 //   - on its own start it takes the source the panel stored in the settings
 //     file ([ZuntoCrossbar] InputSource) and acknowledges with 40113, as it
-//     does for a source select: the panel started it for that source.
+//     does for a source select: the panel started it for that source.  A
+//     TV source started hidden then shows its picture, above the panel (or
+//     beside it), without taking the keyboard from it, as a TV program does
+//     once it has tuned; in FM it stays hidden, as the panel wants it.
 // The window shows a test card (channel, frequency, video standard) when the
 // tuned frequency carries a picture, noise when it does not, and the FM
 // frequency with the station's presence in FM.
-// Every WM_COMMAND, WM_CLOSE and WM_LBUTTONDBLCLK it receives is appended at
-// once to video.log beside the program, one line each:
+// Its first line in video.log beside the program is "START <show command>",
+// the show command it was started with.  Then every WM_COMMAND, WM_CLOSE
+// and WM_LBUTTONDBLCLK it receives is appended at once, one line each:
 //   <message> <id or wParam> <lParam> <posted|sent>
 // "sent" when the message came by SendMessage from another thread.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +51,7 @@ constexpr char kTitle[] = "Tv";
 constexpr UINT kNoiseMs = 80;
 constexpr int kNoiseWidth = 128;  // noise is drawn at this resolution and stretched
 constexpr int kNoiseHeight = 96;
+constexpr int kPanelGap = 8;       // between the panel and the picture shown beside it
 
 struct GdiObjectTraits {
     using Handle = HGDIOBJ;
@@ -71,10 +77,40 @@ struct TvStandIn {
     bool OnOther(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 };
 
+// Above the panel when there is room, else to its right or left; where it
+// is when there is no panel or no room.
+void PlaceBesidePanel(HWND hwnd) {
+    const HWND panel = ::FindWindowA(standins::kPanelClass, standins::kPanelTitle);
+    RECT p{}, own{}, screen{};
+    if (panel == nullptr || !::GetWindowRect(panel, &p) || !::GetWindowRect(hwnd, &own)) return;
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    const int w = own.right - own.left;
+    const int h = own.bottom - own.top;
+    int x = (p.left + p.right) / 2 - w / 2;
+    int y = p.top - kPanelGap - h;
+    if (y < screen.top) {
+        y = std::max<int>(screen.top, std::min<int>(p.top, screen.bottom - h));
+        if (p.right + kPanelGap + w <= screen.right) {
+            x = p.right + kPanelGap;
+        } else if (p.left - kPanelGap - w >= screen.left) {
+            x = p.left - kPanelGap - w;
+        } else {
+            return;
+        }
+    }
+    x = std::max<int>(screen.left, std::min<int>(x, screen.right - w));
+    ::SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TvStandIn::Start(HWND hwnd) {
     sim.Attach(Id(hwnd));
     timers.Start(Id(hwnd), ids::tvtimer::kNoise, kNoiseMs);
     sim.Start();
+    const video::Source source = sim.CurrentSource();
+    if ((source == video::Source::Air || source == video::Source::Cable) && !::IsWindowVisible(hwnd)) {
+        PlaceBesidePanel(hwnd);
+        ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    }
     ::InvalidateRect(hwnd, nullptr, FALSE);
 }
 
@@ -260,6 +296,7 @@ void TvStandIn::Paint(HWND hwnd) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     TvStandIn tv;
+    tv.log.Note("START", showCommand);
     return standins::RunStandInWindow(instance, showCommand, {kClassName, kTitle, 336, 278, CS_DBLCLKS}, tv,
                                       [&](HWND hwnd) { tv.Start(hwnd); });
 }

@@ -17,7 +17,7 @@
 #include "skin/Bmp.h"
 #include "skin/PanelLayout.h"
 #include "skin/PanelSkin.h"
-#include "tests/wine/InstalledPanel.h"
+#include "tests/wine/PanelScreen.h"
 
 namespace fs = std::filesystem;
 using namespace winetest;
@@ -28,10 +28,6 @@ namespace {
 
 constexpr int kChannel = 125;   // cable channel shown on the LCD
 constexpr int kVolume = 120;    // volume at start
-
-struct ScreenRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
 
 Image ShippedPicture(int skinNumber, const char* file) {
     const std::string path = SourceDir() + "/skins/panelbmp" + std::to_string(skinNumber) + "/" + file;
@@ -68,19 +64,6 @@ Image ExpectedPanel(const skin::PanelLayout& layout, int volume) {
     const skin::Rect mute = layout.ButtonRect(skin::kBtnMute);
     panel.Blit(mute.x, mute.y, mute.w, mute.h, strip, d.muteOn.x, d.muteOn.y);
     return panel;
-}
-
-// Winding number of the polygon around the centre of pixel (x, y).
-bool InsidePolygon(const std::vector<platform::Point>& poly, int x, int y) {
-    const double px = x + 0.5, py = y + 0.5;
-    int winding = 0;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const platform::Point a = poly[i], b = poly[(i + 1) % poly.size()];
-        const double side = (b.x - a.x) * (py - a.y) - (px - a.x) * (b.y - a.y);
-        if (a.y <= py && b.y > py && side > 0) ++winding;
-        if (a.y > py && b.y <= py && side < 0) --winding;
-    }
-    return winding != 0;
 }
 
 struct Comparison {
@@ -139,14 +122,10 @@ Comparison ComparePanel(const Image& screen, const ScreenRect& at, const Image& 
     return c;
 }
 
-class PanelSkins : public InstalledPanelTest {
+class PanelSkins : public PanelScreenTest {
 protected:
     void SetUp() override {
-        if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (test.sh starts Xvfb)";
-        if (winetest::Run({"sh", "-c", "command -v xdotool && command -v import"}).exitCode != 0) {
-            GTEST_SKIP() << "needs xdotool and ImageMagick's import";
-        }
-        InstalledPanelTest::SetUp();
+        PanelScreenTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         // Cable channel 125 of a scanned list: no first scan holds the panel up.
         Settings("[ZUNTO]\r\nCountryCode=49\r\nMinair=2\r\nMaxair=4\r\nMin=1\r\nMax=2\r\n"
@@ -154,63 +133,12 @@ protected:
                  "[TVTuner]\r\nTVChannelCable=" + std::to_string(kChannel) +
                  "\r\n[ZuntoCrossbar]\r\nInputSource=3\r\n[AudioProcAmp]\r\nVolumeValue=" +
                  std::to_string(kVolume) + "\r\n");
-        MovePointerAway();
     }
 
     void StartQor() {
         InstalledPanelTest::StartQor();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0) << "the TV window was not started";
-    }
-
-
-    // The layout of the skin the installed panel INI names now.
-    skin::PanelLayout CurrentLayout() {
-        platform::ini::IniFileProfile ini((install_ / "QorPFile.ini").string());
-        skin::PanelLayout layout;
-        layout.Load(ini);
-        return layout;
-    }
-    std::vector<platform::Point> Shape(int skinNumber) {
-        platform::ini::IniFileProfile ini((install_ / "QorPFile.ini").string());
-        return skin::ReadRegionPolygon(ini, skinNumber, skin::kStateBase);
-    }
-
-    ScreenRect PanelRect() {
-        ScreenRect r;
-        std::sscanf(Drive({"rect", kPanelClass, kPanelTitle}).output.c_str(), "%d %d %d %d", &r.x, &r.y, &r.w, &r.h);
-        return r;
-    }
-
-    Image Screenshot() {
-        const std::string file = (dir_ / "screen.bmp").string();
-        fs::remove(file);
-        EXPECT_EQ(winetest::Run({"import", "-window", "root", "BMP3:" + file}).exitCode, 0);
-        return skin::ReadBmpFile(file).value_or(Image());
-    }
-    void SavePng(const ScreenRect& r, const std::string& name) {
-        const fs::path out = fs::path(SourceDir()) / "build" / "screenshots";
-        fs::create_directories(out);
-        const int margin = 12;
-        const std::string crop = std::to_string(r.w + 2 * margin) + "x" + std::to_string(r.h + 2 * margin) + "+" +
-                                 std::to_string(r.x - margin) + "+" + std::to_string(r.y - margin);
-        EXPECT_EQ(winetest::Run({"convert", (dir_ / "screen.bmp").string(), "-crop", crop, "+repage", (out / name).string()})
-                      .exitCode,
-                  0);
-    }
-
-    static void MovePointerAway() { winetest::Run({"xdotool", "mousemove", "1", "1"}); }
-    // A real click in the middle of a button of the current skin, then the
-    // pointer off the panel again (the panel repaints without hover looks).
-    void ClickButton(int index) {
-        const ScreenRect at = PanelRect();
-        const skin::Rect b = CurrentLayout().ButtonRect(index);
-        const std::string x = std::to_string(at.x + b.x + b.w / 2), y = std::to_string(at.y + b.y + b.h / 2);
-        winetest::Run({"xdotool", "mousemove", x, y});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        winetest::Run({"xdotool", "click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        MovePointerAway();
     }
 
     // Waits until the panel shows the current skin as expected (the LCD is
@@ -326,17 +254,7 @@ TEST_F(PanelSkins, KeysTheWindowDragAndTheTrayIconReachThePanel) {
     ASSERT_TRUE(WaitForPanel(kVolume, at).firstWrong.empty());
 
     // A click on an empty spot gives the panel the keyboard; Up is a volume step.
-    const skin::PanelLayout layout = CurrentLayout();
-    const std::vector<platform::Point> shape = Shape(layout.SkinNumber());
-    std::optional<platform::Point> empty;
-    for (int y = at.h / 2; y < at.h - 4 && !empty; y += 4) {
-        for (int x = 8; x < at.w - 8 && !empty; x += 4) {
-            if (layout.FindButton(x, y) == skin::kNoButton && InsidePolygon(shape, x, y) &&
-                InsidePolygon(shape, x - 6, y - 6) && InsidePolygon(shape, x + 6, y + 6)) {
-                empty = platform::Point{x, y};
-            }
-        }
-    }
+    const std::optional<platform::Point> empty = EmptySpot();
     ASSERT_TRUE(empty.has_value());
     winetest::Run({"xdotool", "mousemove", std::to_string(at.x + empty->x), std::to_string(at.y + empty->y), "click",
                    "1"});

@@ -25,7 +25,10 @@ TEST_F(PanelStart, FirstStartSeedsTheSettingsPlacesThePanelAndStartsTheTvWindowH
     EXPECT_EQ(Drive({"rect", kPanelClass, kPanelTitle}).output, expected);
 
     ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0) << "the TV window was not started";
-    EXPECT_EQ(Drive({"visible", kTvClass, kTvTitle}).output, "0\n");
+    // Started hidden (SW_HIDE): the stand-in notes its show command first.
+    const fs::path log = install_ / "video.log";
+    ASSERT_TRUE(Eventually([&] { return !Lines(ReadFile(log.string())).empty(); })) << "no video.log";
+    EXPECT_EQ(Lines(ReadFile(log.string())).front(), "START 0");
 
     struct Key {
         const char* section;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,13 +65,19 @@ protected:
         panel_ = RunWineBackground(driver_, {"listen", kPanelClass, kPanelTitle, "120000"}, 150);
         ASSERT_TRUE(panel_.Started());
         ASSERT_EQ(Drive({"wait", kPanelClass, kPanelTitle, "20000"}).exitCode, 0) << "panel stand-in did not come up";
+        StartTv();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0) << "video.exe did not open its window";
+    }
+
+    virtual void StartTv() {
         tv_ = RunWineBackground((dir_ / "video.exe").string(), {}, 150);
         ASSERT_TRUE(tv_.Started());
-        ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0) << "video.exe did not open its window";
     }
 
     void TearDown() override {
         tv_.Stop();
+        if (std::getenv("DISPLAY") != nullptr) CloseLeftOver(kTvClass, kTvTitle);  // one started by the program
         panel_.Stop();
         for (const auto& [key, value] : savedWinIni_) Drive({"winini-set", "AP", key, value});
         if (!dir_.empty()) fs::remove_all(dir_);
@@ -88,7 +95,14 @@ protected:
         ASSERT_EQ(Drive({"gone", cls, title, "5000"}).exitCode, 0) << "a left-over " << title << " window stays";
     }
 
-    std::vector<std::string> TvLog() { return Lines(ReadFile((dir_ / "video.log").string())); }
+    std::vector<std::string> RawTvLog() { return Lines(ReadFile((dir_ / "video.log").string())); }
+    // What the stand-in received: its log after the first line, which notes
+    // the show command it was started with.
+    std::vector<std::string> TvLog() {
+        std::vector<std::string> lines = RawTvLog();
+        if (!lines.empty() && lines.front().rfind("START ", 0) == 0) lines.erase(lines.begin());
+        return lines;
+    }
     std::vector<std::string> PanelLog() { return Lines(panel_.Output()); }
 
     std::string driver_;
@@ -222,6 +236,55 @@ TEST_F(VideoStandIn, ClosesOnWmClose) {
     // Nothing is left to command: the driver reports the window missing.
     EXPECT_EQ(Drive({"command", kTvClass, kTvTitle, "2002", "0"}).exitCode, 1);
 }
+
+// Started hidden, as the panel starts it: the show command is noted first;
+// with a TV source it shows its picture once it has tuned, beside the panel
+// and without taking the keyboard; in FM it stays hidden.
+struct HiddenStart {
+    int inputSource;  // [ZuntoCrossbar] InputSource: 4 air, 3 cable, 5 FM
+    const char* visible;
+};
+
+void PrintTo(const HiddenStart& h, std::ostream* os) { *os << "InputSource=" << h.inputSource; }
+
+class VideoHiddenStart : public VideoStandIn, public testing::WithParamInterface<HiddenStart> {
+protected:
+    void Seed() override {
+        WriteFile((dir_ / "QorSFile.ini").string(), "[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\n"
+                                                    "[ZuntoCrossbar]\r\nInputSource=" +
+                                                        std::to_string(GetParam().inputSource) + "\r\n");
+    }
+    // As the panel does: WinExec with SW_HIDE.
+    void StartTv() override {
+        ASSERT_EQ(Drive({"run", "\"" + WinePath((dir_ / "video.exe").string()) + "\"", "0"}).exitCode, 0);
+    }
+};
+
+TEST_P(VideoHiddenStart, NotesItsShowCommandAndShowsItsPictureForTvOnly) {
+    ASSERT_TRUE(Eventually([&] { return !RawTvLog().empty(); })) << "no video.log";
+    EXPECT_EQ(RawTvLog().front(), "START 0");
+    ASSERT_TRUE(Eventually([&] { return PanelLog() == std::vector<std::string>{"WM_COMMAND 40113 0 posted"}; }))
+        << Joined(PanelLog());
+    // WM_NULL is answered from the message loop, which runs once the start is done.
+    ASSERT_EQ(Drive({"send", kTvClass, kTvTitle, "0", "0", "0"}).exitCode, 0);
+    EXPECT_EQ(Drive({"visible", kTvClass, kTvTitle}).output, GetParam().visible);
+    if (std::string(GetParam().visible) == "1\n") {
+        int tx = 0, ty = 0, tw = 0, th = 0, px = 0, py = 0, pw = 0, ph = 0;
+        ASSERT_EQ(std::sscanf(Drive({"rect", kTvClass, kTvTitle}).output.c_str(), "%d %d %d %d", &tx, &ty, &tw, &th), 4);
+        ASSERT_EQ(std::sscanf(Drive({"rect", kPanelClass, kPanelTitle}).output.c_str(), "%d %d %d %d", &px, &py, &pw, &ph),
+                  4);
+        const bool apart = tx + tw <= px || px + pw <= tx || ty + th <= py || py + ph <= ty;
+        EXPECT_TRUE(apart) << "the picture covers the panel: " << tx << "," << ty << " " << tw << "x" << th;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, VideoHiddenStart,
+                         testing::Values(HiddenStart{4, "1\n"}, HiddenStart{3, "1\n"}, HiddenStart{5, "0\n"}),
+                         [](const testing::TestParamInfo<HiddenStart>& info) {
+                             return std::string(info.param.inputSource == 5   ? "Fm"
+                                                : info.param.inputSource == 4 ? "Air"
+                                                                              : "Cable");
+                         });
 
 // The broadcast simulator: Germany's tables, a plan of a few channels from
 // broadcast.ini beside the program, and a fast pace.

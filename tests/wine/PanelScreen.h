@@ -1,0 +1,171 @@
+// The installed panel as a user sees it on the X display: where it is, the
+// layout and shape of its current skin, real mouse clicks (xdotool) in the
+// middle of its skin buttons, the keyboard given to it, and screenshots
+// (ImageMagick's import) of the whole screen, cut to a window for keeping.
+// Xvfb runs without a window manager: the keyboard goes to the window under
+// the pointer.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ini/IniFileProfile.h"
+#include "skin/Bmp.h"
+#include "skin/PanelLayout.h"
+#include "skin/PanelSkin.h"
+#include "tests/wine/InstalledPanel.h"
+
+namespace winetest {
+
+struct ScreenRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Winding number of the polygon around the centre of pixel (x, y).
+inline bool InsidePolygon(const std::vector<platform::Point>& poly, int x, int y) {
+    const double px = x + 0.5, py = y + 0.5;
+    int winding = 0;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const platform::Point a = poly[i], b = poly[(i + 1) % poly.size()];
+        const double side = (b.x - a.x) * (py - a.y) - (px - a.x) * (b.y - a.y);
+        if (a.y <= py && b.y > py && side > 0) ++winding;
+        if (a.y > py && b.y <= py && side < 0) --winding;
+    }
+    return winding != 0;
+}
+
+class PanelScreenTest : public InstalledPanelTest {
+protected:
+    // Skipped without the X tools; else installed, with the pointer off the panel.
+    void SetUp() override {
+        if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (test.sh starts Xvfb)";
+        if (winetest::Run({"sh", "-c", "command -v xdotool && command -v import && command -v convert"}).exitCode !=
+            0) {
+            GTEST_SKIP() << "needs xdotool and ImageMagick's import and convert";
+        }
+        InstalledPanelTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        MovePointerAway();
+    }
+
+    // The layout of the skin the installed panel INI names now, with the
+    // channel list open or closed (the buttons move beside the open list).
+    skin::PanelLayout CurrentLayout(bool channelListOpen = false) {
+        platform::ini::IniFileProfile ini((install_ / "QorPFile.ini").string());
+        skin::PanelLayout layout;
+        layout.Load(ini);
+        if (channelListOpen) layout.SetChannelListOpen(true);
+        return layout;
+    }
+    std::vector<platform::Point> Shape(int skinNumber, int state = skin::kStateBase) {
+        platform::ini::IniFileProfile ini((install_ / "QorPFile.ini").string());
+        return skin::ReadRegionPolygon(ini, skinNumber, state);
+    }
+
+    ScreenRect WindowRect(const std::string& cls, const std::string& title) {
+        ScreenRect r;
+        std::sscanf(Drive({"rect", cls, title}).output.c_str(), "%d %d %d %d", &r.x, &r.y, &r.w, &r.h);
+        return r;
+    }
+    ScreenRect PanelRect() { return WindowRect(kPanelClass, kPanelTitle); }
+
+    // The whole screen, also kept as the test folder's screen.bmp.
+    skin::Image Screenshot() {
+        const std::string file = (dir_ / "screen.bmp").string();
+        std::filesystem::remove(file);
+        EXPECT_EQ(winetest::Run({"import", "-window", "root", "BMP3:" + file}).exitCode, 0);
+        return skin::ReadBmpFile(file).value_or(skin::Image());
+    }
+    // The part `r` (and `margin` around it) of the last screenshot, as
+    // build/screenshots/<name>.
+    void SavePng(const ScreenRect& r, const std::string& name, int margin = 12) {
+        const std::filesystem::path out = std::filesystem::path(SourceDir()) / "build" / "screenshots";
+        std::filesystem::create_directories(out);
+        const std::string crop = std::to_string(r.w + 2 * margin) + "x" + std::to_string(r.h + 2 * margin) + "+" +
+                                 std::to_string(r.x - margin) + "+" + std::to_string(r.y - margin);
+        EXPECT_EQ(winetest::Run({"convert", (dir_ / "screen.bmp").string(), "-crop", crop, "+repage",
+                                 (out / name).string()})
+                      .exitCode,
+                  0);
+    }
+
+    // The channel number the panel's LCD shows on the screen: its three
+    // digit cells read against the skin's digit strip; -1 when a cell
+    // shows no digit.
+    int ShownChannel(const skin::Image& screen, const skin::PanelLayout& layout) {
+        const ScreenRect at = PanelRect();
+        const std::string strip = (install_ / ("panelbmp" + std::to_string(layout.SkinNumber())) / "otherbmp.bmp").string();
+        const std::optional<skin::Image> digits = skin::ReadBmpFile(strip);
+        if (!digits) return -1;
+        const skin::DisplayKeys& d = layout.Display();
+        int channel = 0;
+        for (int k = 2; k >= 0; --k) {
+            const skin::Image cell =
+                screen.Crop(at.x + d.chUnits.x - k * d.chDigitStep, at.y + d.chUnits.y, d.chDigit.w, d.chDigit.h);
+            int digit = -1;
+            for (int n = 0; n < 10 && digit < 0; ++n) {
+                if (cell == digits->Crop(d.chStrip.x + n * d.chDigit.w, d.chStrip.y, d.chDigit.w, d.chDigit.h)) {
+                    digit = n;
+                }
+            }
+            if (digit < 0) return -1;
+            channel = channel * 10 + digit;
+        }
+        return channel;
+    }
+
+    static void MovePointerAway() { winetest::Run({"xdotool", "mousemove", "1", "1"}); }
+
+    // A real click in the middle of a button of the current skin, then the
+    // pointer off the panel again (the panel repaints without hover looks).
+    void ClickButton(int index, bool channelListOpen = false) {
+        const ScreenRect at = PanelRect();
+        const skin::Rect b = CurrentLayout(channelListOpen).ButtonRect(index);
+        ClickAt(at.x + b.x + b.w / 2, at.y + b.y + b.h / 2);
+        MovePointerAway();
+    }
+    // The pointer glides onto the spot (two moves, as a mouse makes them):
+    // the panel takes the button under the pointer from its last move, and
+    // a pointer jumping in from outside the panel brings no move under Wine.
+    static void ClickAt(int x, int y) {
+        winetest::Run({"xdotool", "mousemove", std::to_string(x - 1), std::to_string(y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        winetest::Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        winetest::Run({"xdotool", "click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    // A spot of the base panel, inside its shape, with no button on or
+    // near it: a click there only gives the panel the keyboard.
+    std::optional<platform::Point> EmptySpot() {
+        const skin::PanelLayout layout = CurrentLayout();
+        const skin::Size size = layout.StateSize(skin::kStateBase);
+        const std::vector<platform::Point> shape = Shape(layout.SkinNumber());
+        for (int y = size.h / 2; y < size.h - 4; y += 4) {
+            for (int x = 8; x < size.w - 8; x += 4) {
+                if (layout.FindButton(x, y) == skin::kNoButton && InsidePolygon(shape, x, y) &&
+                    InsidePolygon(shape, x - 6, y - 6) && InsidePolygon(shape, x + 6, y + 6)) {
+                    return platform::Point{x, y};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    // Gives the panel the keyboard with a click on an empty spot.  The
+    // pointer stays there: on a display without a window manager the keys
+    // go to the window under the pointer.
+    void FocusPanel() {
+        const std::optional<platform::Point> empty = EmptySpot();
+        ASSERT_TRUE(empty.has_value()) << "no empty spot on the panel";
+        const ScreenRect at = PanelRect();
+        ClickAt(at.x + empty->x, at.y + empty->y);
+    }
+};
+
+}  // namespace winetest
