@@ -40,6 +40,10 @@ void Win32System::SetPower(PowerSetting s, int value) {
     // These three take the new value in the integer parameter.
     ::SystemParametersInfoA(ActionsOf(s).set, static_cast<UINT>(value), nullptr,
                             SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+    // Reading the setting back makes sure it has reached the display before
+    // the program goes on (or ends): under Wine the screen saver setting is
+    // the X server's, and an unflushed change dies with the program.
+    GetPower(s);
 }
 
 std::uint32_t Win32System::Version() {
