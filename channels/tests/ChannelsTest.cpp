@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "channels/Channels.h"
+#include "channels/tests/FakeChannelViews.h"
 #include "channels/TableFreqLibrary.h"
 #include "common/Ids.h"
 #include "platform/WinConst.h"
@@ -27,37 +28,6 @@ namespace tvid = ids::tv;
 namespace win = platform::win;
 
 // The LCD as text: "ch 21", "fm 870/3" (value / places drawn).
-class RecordingDisplay final : public channels::ChannelDisplay {
-public:
-    std::vector<std::string> draws;
-    void DrawChannelNumber(int channel) override { draws.push_back("ch " + std::to_string(channel)); }
-    void DrawFmFrequency(int frequency, int places) override {
-        draws.push_back("fm " + std::to_string(frequency) + "/" + std::to_string(places));
-    }
-};
-
-class RecordingList final : public channels::ChannelListView {
-public:
-    bool exists = false;
-    bool shown = false;
-    int creates = 0;
-    int fills = 0;
-    int icon = 0;
-    std::vector<std::string> items;
-
-    bool Exists() override { return exists; }
-    void Create() override { exists = true, ++creates; }
-    void Show(bool s) override { shown = s; }
-    void Destroy() override { exists = false; }
-    void Fill(int i, const std::vector<std::string>& it) override { icon = i, items = it, ++fills; }
-};
-
-class RecordingListPanel final : public channels::ChannelListPanel {
-public:
-    std::vector<bool> changes;
-    void ChannelListOpenChanged(bool open) override { changes.push_back(open); }
-};
-
 class ChannelsTest : public testing::Test {
 protected:
     ChannelsTest() {
@@ -141,10 +111,11 @@ protected:
     WindowId panel = 0, tvWindow = 0;
     channels::TableFreqLibrary table;
     channels::FreqLibrary* library = &table;
-    RecordingDisplay display;
-    RecordingList list;
-    RecordingListPanel listPanel;
-    channels::Channels channels{{s, settings, tv, windows, timers, panel, library, display, list, listPanel}};
+    channels::testing::FakeChannelViews views;
+    channels::testing::FakeChannelViews& display = views;
+    channels::testing::FakeChannelViews& list = views;
+    channels::testing::FakeChannelViews& listPanel = views;
+    channels::Channels channels{{s, settings, tv, windows, timers, panel, library, views, views, views}};
 };
 
 // --- Channel up and down ----------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "channels/Scanning.h"
 #include "channels/TableFreqLibrary.h"
+#include "channels/tests/FakeChannelViews.h"
 #include "common/Ids.h"
 #include "platform/WinConst.h"
 #include "platform/fake/FakeClock.h"
@@ -25,32 +26,6 @@ namespace {
 using platform::WindowId;
 namespace win = platform::win;
 namespace sd = channels::scan_dialog;
-
-class Views final : public channels::ChannelDisplay,
-                    public channels::ChannelListView,
-                    public channels::ChannelListPanel,
-                    public channels::ScanUi {
-public:
-    bool answer = true;
-    std::vector<std::string> asked;  // "caption|text"
-    std::vector<std::string> drawn;
-    int fills = 0;
-
-    void DrawChannelNumber(int channel) override { drawn.push_back("CH " + std::to_string(channel)); }
-    void DrawFmFrequency(int frequency, int places) override { drawn.push_back("FM " + std::to_string(frequency)); }
-    bool Exists() override { return true; }
-    void Create() override {}
-    void Show(bool) override {}
-    void Destroy() override {}
-    void Fill(int, const std::vector<std::string>&) override { ++fills; }
-    void ChannelListOpenChanged(bool) override {}
-    const skin::TextStore& Texts() override { return texts; }
-    bool Confirm(const std::string& text, const std::string& caption) override {
-        asked.push_back(caption + "|" + text);
-        return answer;
-    }
-    skin::TextStore texts;
-};
 
 class ScanningTest : public testing::Test {
 protected:
@@ -80,7 +55,7 @@ protected:
     WindowId tvWindow = 0;
     WindowId tvPage = 0;
     channels::FreqLibrary* library = nullptr;
-    Views views;
+    channels::testing::FakeChannelViews views;
     platform::fake::FakeDialogHost dialogs;
     tvlink::TvLink tv{windows, processes, clock, winIni, files, s.TvWindow};
     channels::Channels channelFeatures{{s, settings, tv, windows, timers, panel, library, views, views, views}};
@@ -290,12 +265,13 @@ TEST_F(ScanningTest, ProgressAndEndNotifications) {
     s.AirScanning = 1;
     s.AwaitingTv = 1;
     s.ChannelListOpen = 1;
+    views.exists = true;
     scanning.Progress(0x10000 | 21);  // only the low word counts
     EXPECT_EQ(s.ChannelNow, 21);
     s.FmMode = 1;
     scanning.Progress(1015);
     EXPECT_EQ(s.ChannelNow, 21) << "an FM frequency is no channel";
-    EXPECT_EQ(views.drawn, (std::vector<std::string>{"CH 21", "FM 1015"}));
+    EXPECT_EQ(views.draws, (std::vector<std::string>{"ch 21", "fm 1015/4"}));
 
     scanning.Ended();
     EXPECT_EQ(s.AirScanning, 0);

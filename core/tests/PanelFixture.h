@@ -15,6 +15,7 @@
 
 #include "channels/Country.h"
 #include "channels/TableFreqLibrary.h"
+#include "channels/tests/FakeChannelViews.h"
 #include "core/Dispatcher.h"
 #include "core/Lifecycle.h"
 #include "core/PanelContext.h"
@@ -99,59 +100,6 @@ public:
     void Log(const std::string& name, long long v) { calls.push_back(name + "(" + std::to_string(v) + ")"); }
 };
 
-// The program's views of the channel features, recording into the parts'
-// call list so that the order across both shows.
-class RecordingChannelViews final : public channels::ChannelDisplay,
-                                    public channels::ChannelListView,
-                                    public channels::ChannelListPanel,
-                                    public channels::ScanUi {
-public:
-    explicit RecordingChannelViews(RecordingParts& parts) : parts_(parts) {}
-
-    bool confirmAnswer = false;             // OK or Cancel in every confirmation
-    std::vector<std::string> confirmations; // "caption|text"
-    std::vector<std::string> listItems;     // what the list window shows
-    bool listShown = false;
-
-    void DrawChannelNumber(int channel) override { parts_.Log("DrawChannelNumber", channel); }
-    void DrawFmFrequency(int frequency, int places) override {
-        if (places == 4) {
-            parts_.Log("DrawFmFrequency", frequency);
-        } else {
-            parts_.calls.push_back("DrawFmFrequency(" + std::to_string(frequency) + "," + std::to_string(places) + ")");
-        }
-    }
-    bool Exists() override { return exists_; }
-    void Create() override {
-        exists_ = true;
-        parts_.Log("CreateChannelList");
-    }
-    void Show(bool shown) override {
-        listShown = shown;
-        parts_.Log("ShowChannelList", shown);
-    }
-    void Destroy() override {
-        exists_ = false;
-        parts_.Log("DestroyChannelListWindow");
-    }
-    void Fill(int icon, const std::vector<std::string>& items) override {
-        listItems = items;
-        parts_.Log("FillChannelList", static_cast<long long>(items.size()));
-    }
-    void ChannelListOpenChanged(bool open) override { parts_.Log("ChannelListOpenChanged", open); }
-    const skin::TextStore& Texts() override { return texts_; }
-    bool Confirm(const std::string& text, const std::string& caption) override {
-        confirmations.push_back(caption + "|" + text);
-        parts_.calls.push_back("Confirm(" + caption + ")");
-        return confirmAnswer;
-    }
-
-private:
-    RecordingParts& parts_;
-    skin::TextStore texts_;
-    bool exists_ = false;
-};
-
 class RecordingMixer final : public core::MixerControl {
 public:
     std::vector<std::string> calls;
@@ -231,7 +179,9 @@ struct PanelWorld {
     RecordingParts parts;
     RecordingMixer mixer;
     FakeHost host{windows};
-    RecordingChannelViews channelViews{parts};
+    // The channel features' views; their calls go into the parts' list, so
+    // that the order across both shows.  Confirmations are cancelled.
+    channels::testing::FakeChannelViews channelViews;
     platform::fake::FakeDialogHost dialogs;
     core::PanelServices services{windows,      timers,       clock,        system,      processes,
                                  files,        registry,     profiles,     host,        parts,

@@ -189,14 +189,14 @@ TEST_F(SourceSwitch, FirstScanAfterStartingTheTvWindow) {
         put("FREQCHLIST", "SCANDONE", c.scanDone);
         session.AwaitingTv = 0;
         parts.Clear();
-        channelViews.confirmations.clear();
+        channelViews.asked.clear();
         const auto sleptBefore = clock.SleptMs();
 
         Command(c.command);
 
         EXPECT_EQ(clock.SleptMs() - sleptBefore, c.scan ? 6000u : 0u);
         // The scan command asks the user first.
-        EXPECT_EQ(channelViews.confirmations.size(), c.scan ? 1u : 0u);
+        EXPECT_EQ(channelViews.asked.size(), c.scan ? 1u : 0u);
         // The indicator and the tooltips come either way.
         EXPECT_EQ(parts.Count("RecreateTooltips"), 1);
         EXPECT_EQ(parts.Count("DrawSourceIndicator(" + std::to_string(c.command == 40010 ? 1 : c.command == 40012 ? 4 : 3) + ")"), 1);
@@ -208,11 +208,11 @@ TEST_F(SourceSwitch, FmWithoutStationsScansOnEverySwitch) {
     Settings().DeleteKey("CHANNELLISTFM", "FM");
     Command(40039);
     EXPECT_EQ(clock.SleptMs(), 6000u);
-    EXPECT_EQ(channelViews.confirmations.size(), 1u);
+    EXPECT_EQ(channelViews.asked.size(), 1u);
     // Even while the first switch still awaits its acknowledgement.
     Command(40039);
     EXPECT_EQ(clock.SleptMs(), 12000u);
-    EXPECT_EQ(channelViews.confirmations.size(), 2u);
+    EXPECT_EQ(channelViews.asked.size(), 2u);
 }
 
 TEST_F(SourceSwitch, FmIsRefusedWithoutFmOrWhileScanning) {
