@@ -511,8 +511,6 @@ void MixerVolumeRequest(PanelContext& ctx, std::intptr_t lParam) {
 
 // --- The command table ----------------------------------------------------------------
 
-void Ignore(PanelContext&, std::uint16_t, std::intptr_t) {}
-
 using Handler = void (*)(PanelContext& ctx, std::uint16_t id, std::intptr_t lParam);
 
 // One row per command, or per run of commands that share a handler.

@@ -72,7 +72,7 @@ public:
 };
 
 // How a property sheet is shown.
-struct SheetSpec {
+struct SheetOptions {
     std::string caption;
     bool wizard = false;
     int startPage = 0;
@@ -88,7 +88,7 @@ public:
     virtual WindowId OpenModeless(DialogLogic& logic, WindowId owner) = 0;
     // Runs a property sheet of the pages, modally; > 0 when it ended with
     // OK or Finish, 0 when cancelled, -1 when it could not be shown.
-    virtual int RunSheet(const SheetSpec& spec, std::span<DialogLogic* const> pages, WindowId owner) = 0;
+    virtual int RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner) = 0;
 };
 
 }  // namespace platform

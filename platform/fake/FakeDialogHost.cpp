@@ -28,10 +28,10 @@ bool FakeDialog::Cancel() {
     return true;
 }
 
-FakeSheet::FakeSheet(const SheetSpec& spec, std::span<DialogLogic* const> pages, WindowId& nextWindow)
-    : spec_(spec) {
+FakeSheet::FakeSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId& nextWindow)
+    : options_(options) {
     for (DialogLogic* page : pages) {
-        pages_.push_back(std::make_unique<FakeDialog>(*page, nextWindow++, spec.wizard ? &buttons_ : nullptr));
+        pages_.push_back(std::make_unique<FakeDialog>(*page, nextWindow++, options.wizard ? &buttons_ : nullptr));
     }
 }
 
@@ -43,7 +43,7 @@ void FakeSheet::MoveTo(int index) {
 
 void FakeSheet::Start() {
     if (pages_.empty() || current_ >= 0) return;
-    const int start = spec_.startPage >= 0 && spec_.startPage < PageCount() ? spec_.startPage : 0;
+    const int start = options_.startPage >= 0 && options_.startPage < PageCount() ? options_.startPage : 0;
     MoveTo(start);
 }
 
@@ -116,11 +116,11 @@ WindowId FakeDialogHost::OpenModeless(DialogLogic& logic, WindowId owner) {
     return window;
 }
 
-int FakeDialogHost::RunSheet(const SheetSpec& spec, std::span<DialogLogic* const> pages, WindowId owner) {
-    FakeSheet sheet(spec, pages, nextWindow_);
+int FakeDialogHost::RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner) {
+    FakeSheet sheet(options, pages, nextWindow_);
     sheet.Start();
     if (sheetScript_) sheetScript_(sheet);
-    Run run{Kind::Sheet, {}, owner, spec.caption};
+    Run run{Kind::Sheet, {}, owner, options.caption};
     for (DialogLogic* page : pages) run.templates.push_back(page->TemplateId());
     run.leftOpen = !sheet.Ended().has_value();
     run.result = sheet.Ended().value_or(0);

@@ -59,7 +59,7 @@ private:
 
 class FakeSheet {
 public:
-    FakeSheet(const SheetSpec& spec, std::span<DialogLogic* const> pages, WindowId& nextWindow);
+    FakeSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId& nextWindow);
 
     // Shows the start page: its init, then its activation.
     void Start();
@@ -84,13 +84,13 @@ public:
     // Cancel: ends the sheet with 0 when the current page lets it.
     bool Cancel();
     std::optional<int> Ended() const { return ended_; }
-    const SheetSpec& Spec() const { return spec_; }
+    const SheetOptions& Options() const { return options_; }
 
 private:
     void MoveTo(int index);
     void FinishIfPressed(int pressesBefore);
 
-    SheetSpec spec_;
+    SheetOptions options_;
     FakeWizardSheet buttons_;
     std::vector<std::unique_ptr<FakeDialog>> pages_;
     int current_ = -1;
@@ -121,7 +121,7 @@ public:
 
     int RunModal(DialogLogic& logic, WindowId owner) override;
     WindowId OpenModeless(DialogLogic& logic, WindowId owner) override;
-    int RunSheet(const SheetSpec& spec, std::span<DialogLogic* const> pages, WindowId owner) override;
+    int RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner) override;
 
     // An open modeless dialog, for the test to drive; null for an unknown
     // window.  It stays reachable after its logic closed it.

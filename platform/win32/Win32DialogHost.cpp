@@ -207,10 +207,10 @@ WindowId Win32DialogHost::OpenModeless(DialogLogic& logic, WindowId owner, Win32
     return reinterpret_cast<WindowId>(dialog);
 }
 
-int Win32DialogHost::RunSheet(const SheetSpec& spec, std::span<DialogLogic* const> pages, WindowId owner) {
+int Win32DialogHost::RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner) {
     std::vector<State> states;
     states.reserve(pages.size());
-    for (DialogLogic* page : pages) states.push_back(State{page, nullptr, this, false, true, spec.wizard});
+    for (DialogLogic* page : pages) states.push_back(State{page, nullptr, this, false, true, options.wizard});
     // Each page is made on its own: an array of page records would be walked
     // with the stride its first record names, which differs between versions
     // of the common controls.
@@ -232,16 +232,16 @@ int Win32DialogHost::RunSheet(const SheetSpec& spec, std::span<DialogLogic* cons
     }
     PROPSHEETHEADERA header{};
     header.dwSize = PROPSHEETHEADERA_V1_SIZE;
-    header.dwFlags = (spec.wizard ? PSH_WIZARD : 0) | (spec.centred ? PSH_USECALLBACK : 0);
+    header.dwFlags = (options.wizard ? PSH_WIZARD : 0) | (options.centred ? PSH_USECALLBACK : 0);
     header.hwndParent = ToHwnd(owner);
     header.hInstance = module_;
-    header.pszCaption = spec.caption.c_str();
+    header.pszCaption = options.caption.c_str();
     header.nPages = static_cast<UINT>(handles.size());
-    header.nStartPage = spec.startPage >= 0 && static_cast<std::size_t>(spec.startPage) < handles.size()
-                            ? static_cast<UINT>(spec.startPage)
+    header.nStartPage = options.startPage >= 0 && static_cast<std::size_t>(options.startPage) < handles.size()
+                            ? static_cast<UINT>(options.startPage)
                             : 0;
     header.phpage = handles.data();
-    header.pfnCallback = spec.centred ? CentringSheetCallback : nullptr;
+    header.pfnCallback = options.centred ? CentringSheetCallback : nullptr;
     return static_cast<int>(::PropertySheetA(&header));   // destroys the pages
 }
 

@@ -47,7 +47,7 @@ public:
     int RunModal(DialogLogic& logic, WindowId owner, Win32DialogExtension* extension);
     WindowId OpenModeless(DialogLogic& logic, WindowId owner) override;
     WindowId OpenModeless(DialogLogic& logic, WindowId owner, Win32DialogExtension* extension);
-    int RunSheet(const SheetSpec& spec, std::span<DialogLogic* const> pages, WindowId owner) override;
+    int RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner) override;
 
     // The modeless dialogs open now.
     std::size_t OpenCount() const { return modeless_.size(); }

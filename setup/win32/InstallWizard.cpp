@@ -110,7 +110,7 @@ private:
 };
 
 // The wizard: a sheet in wizard mode, centred on the screen, titled with the product.
-platform::SheetSpec WizardSpec() { return {kProduct, true, 0, true}; }
+platform::SheetOptions WizardOptions() { return {kProduct, true, 0, true}; }
 
 }  // namespace
 
@@ -141,7 +141,7 @@ int Win32InstallFlowUi::RunInstallWizard() {
     destination_.ClearResult();
     platform::DialogLogic* const pages[] = {&welcome, &license, &destination_};
     platform::win32::Win32DialogHost host(w_.module);
-    host.RunSheet(WizardSpec(), pages, reinterpret_cast<platform::WindowId>(background_));
+    host.RunSheet(WizardOptions(), pages, reinterpret_cast<platform::WindowId>(background_));
     destination_.SetChooserRunner(nullptr);
     return destination_.Result();
 }
@@ -155,7 +155,7 @@ void Win32InstallFlowUi::RunCompleteSheet() {
     CCompleteDlg complete(w_.system);
     platform::DialogLogic* const pages[] = {&complete};
     platform::win32::Win32DialogHost host(w_.module);
-    host.RunSheet(WizardSpec(), pages, reinterpret_cast<platform::WindowId>(background_));
+    host.RunSheet(WizardOptions(), pages, reinterpret_cast<platform::WindowId>(background_));
 }
 
 void Win32InstallFlowUi::CloseBackground() { ::PostMessageA(background_, WM_CLOSE, 0, 0); }
