@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "channels/ChannelNameDialog.h"
 #include "common/Ids.h"
 #include "platform/WinConst.h"
 
@@ -568,6 +569,11 @@ void Channels::ToggleList() {
 
 void Channels::RefreshList() {
     if (e_.s.ChannelListOpen && e_.list.Exists()) FillList();
+}
+
+void Channels::EditName(const std::string& itemText, platform::DialogHost& dialogs, const skin::TextStore& texts) {
+    ChannelNameDialog dialog(e_.settings, e_.s, texts, itemText, [this] { RefreshList(); });
+    dialogs.RunModal(dialog, e_.panel);
 }
 
 void Channels::ActivateItem(const std::string& itemText) {

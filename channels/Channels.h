@@ -12,10 +12,12 @@
 
 #include "channels/FreqLibrary.h"
 #include "common/PanelSession.h"
+#include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "platform/Timers.h"
 #include "platform/Windows.h"
 #include "platform/ini/SnapshotProfile.h"
+#include "skin/TextStore.h"
 #include "tvlink/TvLink.h"
 
 namespace channels {
@@ -141,6 +143,9 @@ public:
     // Refill the list window when it is open (44002, the end of a scan, a
     // source switch).
     void RefreshList();
+    // A right click on an entry of the list window: the channel-name
+    // dialog, modal; a saved name shows in the list at once.
+    void EditName(const std::string& itemText, platform::DialogHost& dialogs, const skin::TextStore& texts);
     // The panel is going away.
     void DestroyListWindow() { e_.list.Destroy(); }
     // Double click or Enter on an item of the list window.

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "channels/ChannelNameDialog.h"
 #include "qor/Win32PanelHost.h"
 #include "qor/resource.h"
 
@@ -14,6 +15,11 @@ constexpr int kIconSize = 16;
 // The resources carry the ids the portable logic uses.
 static_assert(IDI_CHANNEL_TV == channels::kIconTvChannel && IDI_CHANNEL_FM == channels::kIconFmStation);
 static_assert(IDD_SCANSTATE == channels::scan_dialog::kTemplate);
+static_assert(IDD_CHANNELNAME == channels::name_dialog::kTemplate &&
+              IDC_NAME_KEY_LABEL == channels::name_dialog::kKeyLabel &&
+              IDC_NAME_LABEL == channels::name_dialog::kNameLabel && IDC_NAME_KEY == channels::name_dialog::kKey &&
+              IDC_NAME_FIELD == channels::name_dialog::kName && IDOK == channels::name_dialog::kSave &&
+              IDCANCEL == channels::name_dialog::kClose);
 static_assert(IDC_SCAN_NOTE == channels::scan_dialog::kNote &&
               IDC_SCAN_FREQUENCY_LABEL == channels::scan_dialog::kFrequencyLabel &&
               IDC_SCAN_STATE_LABEL == channels::scan_dialog::kStateLabel &&
@@ -135,6 +141,13 @@ bool ChannelWindows::HandleNotify(const NMHDR& header, LRESULT& result) {
             // (under Wine those notifications were most of a refill's time).
             result = TRUE;
             return true;
+        case NM_RCLICK: {
+            // A right click with an entry selected names it.
+            const int index = static_cast<int>(SendMessageA(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                                            MAKELPARAM(LVNI_SELECTED, 0)));
+            if (index >= 0) ctx_->channels.EditName(ItemText(index), ctx_->dialogs, Texts());
+            return true;
+        }
         case LVN_KEYDOWN:
             // Keys pressed in the list act as on the panel.
             if (events_ != nullptr) events_->ListKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);

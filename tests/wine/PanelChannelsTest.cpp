@@ -291,4 +291,31 @@ TEST_F(PanelChannels, AListItemTunesItsChannelAndTheTvWindowShowsItsPicture) {
     SavePng({left, tv.y, right - left, now.y + now.h - tv.y}, "panel-and-tv.png");
 }
 
+// A right click on an entry of the channel list opens the channel-name
+// dialog; the name typed and saved shows in the list at once and is kept in
+// the band's names section.
+TEST_F(PanelChannels, ARightClickOnAListEntryNamesTheChannel) {
+    Settings(AirSettings("5=TRUE\r\n21=TRUE\r\n", 5));
+    StartPanelAndTv();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(PanelCommand(ids::cmd::kChannelList).exitCode, 0);
+    ASSERT_TRUE(Eventually([&] { return ChannelList() == Items({"5:.......", "21:......."}); })) << ChannelList();
+
+    // The first entry, a little inside the list window's top-left corner.
+    const skin::Placement list = CurrentLayout(true).ChannelListPlacement(PanelRect().x, PanelRect().y);
+    const int x = list.x + 24, y = list.y + 10;
+    winetest::Run({"xdotool", "mousemove", std::to_string(x - 1), std::to_string(y)});
+    winetest::Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    winetest::Run({"xdotool", "click", "3"});
+    ASSERT_EQ(Drive({"wait", "#32770", "Edit", "15000"}).exitCode, 0) << "no channel-name dialog";
+    PointAt("#32770", "Edit");
+    winetest::Run({"xdotool", "type", "Das Erste"});
+    winetest::Run({"xdotool", "key", "Return"});  // Save: the dialog stays open
+    EXPECT_TRUE(Eventually([&] { return ChannelList() == Items({"5: Das Erste", "21:......."}); })) << ChannelList();
+    EXPECT_EQ(Setting("Air channel Name", "5"), "Das Erste");
+    EXPECT_EQ(Drive({"find", "#32770", "Edit"}).exitCode, 0) << "Save closed the dialog";
+    EXPECT_TRUE(AnswerBox("Edit", "Escape")) << "Close did not end the dialog";
+}
+
 }  // namespace
