@@ -122,19 +122,21 @@ public:
     // the country's range; the first FM frequency follows the country.
     void InitLists();
 
-    // 40007 / 40008: the gates, the FM entry restarts and the step's timer.
+    // Channel down or up pressed: the gates, the FM entry starts again, and
+    // the step's one-shot timer.
     void StepCommand(bool up);
-    // Timers 120 / 121.
+    // The step itself, when its timer fires: the next listed channel.
     void ChannelStep(bool up);
-    // Timers 125 / 126.
+    // One 100 kHz step of the FM frequency, when its timer fires.
     void FmStep(bool up);
-    // 40100 + d.
+    // A digit typed: TV channel number or FM frequency entry.
     void DigitEntry(int digit);
-    // Timer 118 (also posted by the entry itself when the number is complete).
+    // The number typed is taken: after two seconds without a digit, or at
+    // once (posted by the entry itself) when it cannot grow any further.
     void CommitNumber();
-    // 40112.
+    // Back to the previous channel.
     void Recall();
-    // 40014 / 40015.
+    // The current channel (FM frequency) into or out of its list.
     void AddCurrent();
     void RemoveCurrent();
 
