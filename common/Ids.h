@@ -165,6 +165,11 @@ inline constexpr std::uint32_t kNoise = 2;                  // redraws the noise
 
 // --- The playback window ("ZolvaneMediaPlayer", "Zolvane Media Player") -----------
 namespace playback {
+inline constexpr std::uint16_t kPlay = 40026;
+inline constexpr std::uint16_t kStop = 40027;
+inline constexpr std::uint16_t kPause = 40028;
+inline constexpr std::uint16_t kToTheEnd = 40029;
+inline constexpr std::uint16_t kToTheStart = 40030;
 inline constexpr std::uint16_t kSeek = 4005;                // lParam: position on the bar
 inline constexpr std::uint16_t kKnobDrag = 4006;
 inline constexpr std::uint16_t kTimeShiftSecond = 46001;
@@ -174,6 +179,7 @@ inline constexpr std::uint16_t kTimeShiftHour = 46003;
 
 // --- The schedule program's window (messages, not WM_COMMAND) ------------------------
 namespace schedule {
+inline constexpr std::uint32_t kRecordingEnded = 42224;     // a recording stopped or could not start
 inline constexpr std::uint32_t kRecordingAllowed = 40040;
 inline constexpr std::uint32_t kFmSupport = 40042;
 }  // namespace schedule

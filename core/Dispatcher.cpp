@@ -46,10 +46,6 @@ std::string ReadText(platform::ProfileStore& ini, const char* section, const cha
     return ini.ReadText(section, key, def, 260);
 }
 
-std::string ScheduleWindowTitle(PanelContext& ctx) {
-    return ctx.panelIni.ReadText("Panel", "IDS_VESPERO_DIALOG", "Schedule Recording Settings", 50);
-}
-
 void ShowIf(PanelContext& ctx, platform::WindowId w, int command) {
     if (w != 0) ctx.windows.Show(w, command);
 }
@@ -413,14 +409,14 @@ void ListWindowsRequest(PanelContext& ctx, std::intptr_t lParam) {
 void ScheduleRecording(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     if (s.Standby || s.SchedulerLaunched) return;
-    s.SchedulerLaunched = ctx.windows.Find("", ScheduleWindowTitle(ctx)) != 0 ? 1 : 0;
+    s.SchedulerLaunched = ctx.windows.Find("", tvlink::ScheduleWindowTitle(ctx.panelIni)) != 0 ? 1 : 0;
     ctx.processes.Run(tvlink::ProgramCommandLine(tvlink::InstallationDirectory(ctx.winIni, ctx.files), "Vespero.exe"),
                       win::kSwShow);
 }
 
 void ScheduleQuery(PanelContext& ctx, std::intptr_t lParam) {
     PanelSession& s = ctx.s;
-    const platform::WindowId schedule = ctx.windows.Find("", ScheduleWindowTitle(ctx));
+    const platform::WindowId schedule = ctx.windows.Find("", tvlink::ScheduleWindowTitle(ctx.panelIni));
     if (lParam != 0) {
         ctx.tv.Send(cmd::kFmSupport);
         if (schedule) ctx.windows.Send(schedule, ids::schedule::kFmSupport, static_cast<std::uintptr_t>(s.FmSupported), 0);
@@ -539,13 +535,13 @@ constexpr Route kRoutes[] = {
     {cmd::kAddChannel, cmd::kAddChannel, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.channels.AddCurrent(); }},
     {cmd::kRemoveChannel, cmd::kRemoveChannel,
      [](PanelContext& c, std::uint16_t, std::intptr_t) { c.channels.RemoveCurrent(); }},
-    {cmd::kRecord, cmd::kRecord, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.RecordToggle(); }},
-    {cmd::kPlay, cmd::kPlay, [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.parts.Transport(id); }},
+    {cmd::kRecord, cmd::kRecord, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.capture.Record(); }},
+    {cmd::kPlay, cmd::kPlay, [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.capture.Transport(id); }},
     {cmd::kStandby, cmd::kStandby, [](PanelContext& c, std::uint16_t, std::intptr_t) { Standby(c); }},
-    {cmd::kForward, cmd::kStop, [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.parts.Transport(id); }},
+    {cmd::kForward, cmd::kStop, [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.capture.Transport(id); }},
     {cmd::kMute, cmd::kMute, [](PanelContext& c, std::uint16_t, std::intptr_t) { Mute(c); }},
-    {cmd::kTimeShift, cmd::kTimeShift, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.TimeShiftToggle(); }},
-    {cmd::kSnapshot, cmd::kSnapshot, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.Snapshot(); }},
+    {cmd::kTimeShift, cmd::kTimeShift, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.capture.TimeShift(); }},
+    {cmd::kSnapshot, cmd::kSnapshot, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.capture.Snapshot(); }},
     {cmd::kScheduleRecording, cmd::kScheduleRecording,
      [](PanelContext& c, std::uint16_t, std::intptr_t) { ScheduleRecording(c); }},
     {cmd::kPreview, cmd::kPreview, [](PanelContext& c, std::uint16_t, std::intptr_t) { Preview(c); }},
@@ -572,7 +568,7 @@ constexpr Route kRoutes[] = {
     {cmd::kFileList, cmd::kFileList, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ToggleFileList(); }},
     {cmd::kFileListEmail, cmd::kFileListMovieEdit,
      [](PanelContext& c, std::uint16_t id, std::intptr_t) { c.parts.FileListCommand(id); }},
-    {cmd::kTeletext, cmd::kTeletext, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.Teletext(); }},
+    {cmd::kTeletext, cmd::kTeletext, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.capture.Teletext(); }},
     {cmd::kAudioSettings, cmd::kAudioSettings,
      [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ShowAudioDialog(); }},
     {cmd::kCapturedFile, cmd::kCapturedFile,
@@ -582,7 +578,7 @@ constexpr Route kRoutes[] = {
     {cmd::kFileSize, cmd::kFileSize,
      [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.parts.DrawFileSize(Value(v)); }},
     {cmd::kTimeShiftKnob, cmd::kTimeShiftKnob,
-     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.parts.MoveTimeShiftKnob(v); }},
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.capture.PlaceTimeShiftKnob(v); }},
     {cmd::kCaptureTime, cmd::kCaptureTime,
      [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.parts.DrawCaptureTime(Value(v) / 1000); }},
     {cmd::kCaptureEnded, cmd::kCaptureEnded,
@@ -616,7 +612,7 @@ constexpr Route kRoutes[] = {
     {cmd::kListWindows, cmd::kListWindows,
      [](PanelContext& c, std::uint16_t, std::intptr_t v) { ListWindowsRequest(c, v); }},
     {cmd::kPlaybackKnob, cmd::kPlaybackKnob,
-     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.parts.MovePlaybackKnob(v); }},
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.capture.PlacePlaybackKnob(Value(v)); }},
     {cmd::kScheduleQuery, cmd::kScheduleQuery, [](PanelContext& c, std::uint16_t, std::intptr_t v) { ScheduleQuery(c, v); }},
     {cmd::kSchedulerPresent, cmd::kSchedulerPresent,
      [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.SchedulerPresent = Value(v); }},
@@ -719,7 +715,7 @@ void OnTimer(PanelContext& ctx, std::uint32_t id) {
             ctx.channels.FmStep(id == timer::kFmUp);
             break;
         case timer::kTimeShiftBar:
-            parts.TimeShiftBarTimer();
+            ctx.capture.BarTimer();
             break;
         case timer::kSeekSettle:
             once();

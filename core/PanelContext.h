@@ -25,6 +25,7 @@
 #include "platform/WinConst.h"
 #include "platform/ini/SnapshotProfile.h"
 #include "platform/Windows.h"
+#include "tvlink/Capture.h"
 #include "tvlink/TvLink.h"
 
 namespace core {
@@ -48,6 +49,8 @@ struct PanelServices {
     channels::ChannelListView& channelList;
     channels::ChannelListPanel& channelListPanel;
     channels::ScanUi& scanUi;
+    // The program's view of recording, time-shift and playback.
+    tvlink::CaptureView& captureView;
 };
 
 struct PanelContext {
@@ -73,7 +76,11 @@ struct PanelContext {
           channels({session, settingsIni, tv, services.windows, services.timers, panel, library,
                     services.channelDisplay, services.channelList, services.channelListPanel, &settingsCopy}),
           scanning({session, settingsIni, tv, services.windows, panel, tvPage, services.scanUi,
-                    services.channelDisplay, services.dialogs, channels}) {}
+                    services.channelDisplay, services.dialogs, channels}),
+          capture({session, settingsIni, winIni, tv, services.windows, services.timers, services.clock,
+                   services.files, services.processes, panel, services.captureView,
+                   [&mixer = services.mixer](int mute) { mixer.SetInputLineMute(mute); },
+                   [&panelIni = panelIniFile] { return tvlink::ScheduleWindowTitle(panelIni); }}) {}
 
     platform::Windows& windows;
     platform::Timers& timers;
@@ -106,6 +113,7 @@ struct PanelContext {
     tvlink::TvLink tv;
     channels::Channels channels;               // switching, number entry, the channel list window
     channels::Scanning scanning;               // auto and fully scans
+    tvlink::Capture capture;                   // recording, time-shift, playback, snapshots, Teletext
     PowerGuard* power = nullptr;               // the saved power settings
     bool destroyed = false;                    // the WM_DESTROY work has run
 

@@ -1,6 +1,6 @@
 // The panel's features that live outside the core and have no portable
 // home of their own yet: skin and layout, LCD drawing, tray icon, the file
-// list, recording, the settings dialogs and the captured files.  The core
+// list, the settings dialogs and the captured files.  The core
 // decides when (gates, order, state) and calls one operation here; the
 // program implements each over its subsystem.
 #pragma once
@@ -63,16 +63,6 @@ public:
     virtual void DrawCaptureTime(int seconds) = 0;
     virtual void DrawFileSize(int value) = 0;
     virtual void RepaintPanel() = 0;                  // invalidate and repaint the whole panel
-
-    // --- Recording, time-shift, playback, snapshot, Teletext (tvlink/) --------
-    virtual void RecordToggle() = 0;                     // 40016
-    virtual void Transport(std::uint16_t command) = 0;   // 40017, 40029, 40030, 40031, 40032
-    virtual void TimeShiftToggle() = 0;                  // 40038
-    virtual void Snapshot() = 0;                         // 40040
-    virtual void Teletext() = 0;                         // 40122
-    virtual void MoveTimeShiftKnob(std::intptr_t lParam) = 0;  // 40301
-    virtual void MovePlaybackKnob(std::intptr_t lParam) = 0;   // 40327
-    virtual void TimeShiftBarTimer() = 0;                // timer 127 (stops and restarts itself)
 
     // --- Dialogs (settings/) --------------------------------------------------
     virtual void ShowAboutBox() = 0;                     // 40002, dialog 103

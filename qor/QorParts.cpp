@@ -47,6 +47,7 @@ void QorParts::Bind(core::PanelContext& ctx) {
     pointer_ = std::make_unique<SkinPointerParts>(*skin_);
     events_ = std::make_unique<core::PanelEvents>(ctx, *pointer_, view_);
     channelWindows_.Attach(*skin_, ctx, *events_);
+    captureWindows_.Attach(*skin_);
 }
 
 skin::PanelSkin& QorParts::FreshSkin() {
@@ -204,16 +205,8 @@ bool QorParts::Handle(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 void QorParts::DestroyFileListWindow() {}
 
 // --- Not carried by the program yet --------------------------------------
-// Recording and playback, the settings dialogs and the captured files.  The core still applies every gate and state
+// The settings dialogs and the captured files.  The core still applies every gate and state
 // change around these calls.
-void QorParts::RecordToggle() {}
-void QorParts::Transport(std::uint16_t) {}
-void QorParts::TimeShiftToggle() {}
-void QorParts::Snapshot() {}
-void QorParts::Teletext() {}
-void QorParts::MoveTimeShiftKnob(std::intptr_t) {}
-void QorParts::MovePlaybackKnob(std::intptr_t) {}
-void QorParts::TimeShiftBarTimer() {}
 void QorParts::ShowSettingsSheet() {}
 void QorParts::ShowAudioDialog() {}
 void QorParts::ClearAudioDialogFlag() {}

@@ -16,6 +16,7 @@
 #include "platform/win32/Win32PanelView.h"
 #include "platform/win32/Win32Region.h"
 #include "platform/win32/Win32Tooltips.h"
+#include "qor/CaptureWindows.h"
 #include "qor/ChannelWindows.h"
 #include "qor/SkinPointerParts.h"
 #include "qor/Win32PanelHost.h"
@@ -25,8 +26,8 @@ namespace qor {
 
 class QorParts final : public core::PanelParts, public Win32PanelHost::Extra {
 public:
-    QorParts(Win32PanelHost& host, ChannelWindows& channelWindows)
-        : host_(host), channelWindows_(channelWindows), view_(host.Instance()) {}
+    QorParts(Win32PanelHost& host, ChannelWindows& channelWindows, CaptureWindows& captureWindows)
+        : host_(host), channelWindows_(channelWindows), captureWindows_(captureWindows), view_(host.Instance()) {}
     ~QorParts() override;
 
     void Bind(core::PanelContext& ctx) override;
@@ -60,15 +61,6 @@ public:
     void DrawFileSize(int value) override;
     void RepaintPanel() override;
 
-    void RecordToggle() override;
-    void Transport(std::uint16_t command) override;
-    void TimeShiftToggle() override;
-    void Snapshot() override;
-    void Teletext() override;
-    void MoveTimeShiftKnob(std::intptr_t lParam) override;
-    void MovePlaybackKnob(std::intptr_t lParam) override;
-    void TimeShiftBarTimer() override;
-
     void ShowAboutBox() override;
     void ShowSettingsSheet() override;
     void ShowAudioDialog() override;
@@ -94,6 +86,7 @@ private:
 
     Win32PanelHost& host_;
     ChannelWindows& channelWindows_;
+    CaptureWindows& captureWindows_;
     core::PanelContext* ctx_ = nullptr;
     platform::win32::Win32Graphics graphics_;
     platform::win32::Win32PanelView view_;

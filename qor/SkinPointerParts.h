@@ -33,10 +33,8 @@ public:
     void DrawButton(int index, int look) override { skin_.DrawButton(index, look); }
     void ShowHover(int held, int now) override { skin_.ShowHover(held, now); }
     void ShowReleased(int index) override { skin_.ShowReleased(index); }
-    // The transport looks and the playback knob come with the recording
-    // and playback control; until then the buttons keep the look they show.
-    void DrawTransportPlaying() override {}
-    void DrawPlaybackKnob(int) override {}
+    void DrawTransportPlaying() override { skin_.DrawTransport(skin::kBtnPlay); }
+    void DrawPlaybackKnob(int x) override { skin_.DrawPlaybackBar(x); }
     std::string TrayOpenText() override { return skin_.Texts().Text(skin::TextGroup::Tray, "IDMOPENALLFILE"); }
     std::string TrayCloseText() override { return skin_.Texts().Text(skin::TextGroup::Tray, "IDMDESTROY"); }
 

@@ -7,6 +7,7 @@
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Profile.h"
 #include "platform/win32/Win32DialogHost.h"
+#include "qor/CaptureWindows.h"
 #include "qor/ChannelWindows.h"
 #include "qor/QorParts.h"
 #include "qor/Win32PanelHost.h"
@@ -25,13 +26,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     core::PanelSession session;
     qor::Win32PanelHost host(instance);
     qor::ChannelWindows channelWindows(host, session);
-    qor::QorParts parts(host, channelWindows);
+    qor::CaptureWindows captureWindows(host);
+    qor::QorParts parts(host, channelWindows, captureWindows);
     host.SetExtra(&parts);
     qor::SoundCardMixer mixer;
     platform::win32::Win32DialogHost dialogs(instance);
 
     core::PanelServices services{windows, timers, clock,  system,         processes,      files,
                                  registry, profiles, host, parts,         mixer,          dialogs,
-                                 channelWindows, channelWindows, channelWindows, channelWindows};
+                                 channelWindows, channelWindows, channelWindows, channelWindows,
+                                 captureWindows};
     return core::RunPanel(services, session);
 }

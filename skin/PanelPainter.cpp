@@ -30,6 +30,43 @@ void PanelPainter::DrawButton(int index, int look) {
     screen_.Blit(r.x, r.y, r.w, r.h, *from, r.x, r.y);
 }
 
+void PanelPainter::Copy(const platform::Surface* from, int x, int y, int w, int h) {
+    if (!from || w <= 0 || h <= 0) return;
+    screen_.Blit(x, y, w, h, *from, x, y);
+    if (surfaces_.normal && from != surfaces_.normal.get()) surfaces_.normal->Blit(x, y, w, h, *from, x, y);
+}
+
+void PanelPainter::DrawTransport(int pressedIndex) {
+    for (int i = kBtnPlay; i <= kBtnStop; ++i) {
+        const bool pressed = pressedIndex < 0 || i == pressedIndex;
+        const Rect r = layout_.ButtonRect(i);
+        Copy(pressed ? surfaces_.pressed.get() : surfaces_.hover.get(), r.x, r.y, r.w, r.h);
+    }
+}
+
+void PanelPainter::PutKnob(int x) {
+    const DisplayKeys& d = layout_.Display();
+    Put(x, d.timeShiftBar.y, d.sliderMark.w, d.sliderMark.h, d.sliderStrip.x, d.sliderStrip.y);
+}
+
+void PanelPainter::DrawEmptyBar() {
+    const Rect& b = layout_.Display().timeShiftBar;
+    Copy(surfaces_.pressed.get(), b.x, b.y, b.w, b.h);
+}
+
+void PanelPainter::DrawTimeShiftBar(int filled, int knobX) {
+    const Rect& b = layout_.Display().timeShiftBar;
+    Copy(surfaces_.pressed.get(), b.x, b.y, b.w, b.h);
+    Copy(surfaces_.hover.get(), b.x, b.y, std::clamp(filled, 0, b.w), b.h);
+    PutKnob(knobX);
+}
+
+void PanelPainter::DrawPlaybackBar(int knobX) {
+    const Rect& b = layout_.Display().timeShiftBar;
+    Copy(surfaces_.hover.get(), b.x, b.y, b.w, b.h);
+    PutKnob(knobX);
+}
+
 void PanelPainter::Put(int dx, int dy, int w, int h, int sx, int sy) {
     if (!surfaces_.strip) return;
     screen_.Blit(dx, dy, w, h, *surfaces_.strip, sx, sy);

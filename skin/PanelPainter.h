@@ -72,12 +72,27 @@ public:
     // of the mute button keep showing it.
     void DrawMuteButton(bool muted);
 
+    // The five transport buttons: `pressedIndex` (PLAY or PAUSE) from the
+    // pressed surface and the others from the hover surface; with -1 all
+    // five from the pressed surface.  To the screen and the backing store.
+    void DrawTransport(int pressedIndex);
+    // The time-shift bar: empty (the pressed surface's), filled to `filled`
+    // pixels from the hover surface with the knob at x, or the playback bar
+    // (the hover surface's) with the knob at x.
+    void DrawEmptyBar();
+    void DrawTimeShiftBar(int filled, int knobX);
+    void DrawPlaybackBar(int knobX);
+
     // WM_PAINT: the normal surface at the size of the panel state; with
     // `snapshotBand` (file list open and a snapshot pending) only the band
     // below PANEL_DOWN_REPAINT_Y.
     void Paint(int state, bool snapshotBand);
 
 private:
+    // A rectangle of a look's surface to the same place of the screen and
+    // the backing store.
+    void Copy(const platform::Surface* from, int x, int y, int w, int h);
+    void PutKnob(int x);
     // From the strip to the screen and the backing store.
     void Put(int dx, int dy, int w, int h, int sx, int sy);
     void PutDigit(At place, Size cell, At strip, int step, int digit);

@@ -128,6 +128,10 @@ public:
     void DrawCaptureTime(int seconds);
     void DrawFileSize(long long value) { painter_.DrawFileSize(value); }
     void DrawRecordState(bool recording) { painter_.DrawRecordState(recording); }
+    void DrawTransport(int pressedIndex) { painter_.DrawTransport(pressedIndex); }
+    void DrawEmptyBar() { painter_.DrawEmptyBar(); }
+    void DrawTimeShiftBar(int filled) { painter_.DrawTimeShiftBar(filled, session_.SliderX); }
+    void DrawPlaybackBar(int knobX) { painter_.DrawPlaybackBar(knobX); }
     // The volume bar, the mute face, the mode label, the source indicator
     // and the channel number or FM frequency, from PanelSession.
     void RedrawDynamicParts();

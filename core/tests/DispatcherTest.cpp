@@ -334,11 +334,13 @@ TEST_F(Commands, TvWindowNotifications) {
     Command(40114, 0);
     EXPECT_EQ(session.Recording, 0);
 
-    // Capture time in seconds moves the time-shift knob (unless playing back).
+    // Capture time in seconds moves the time-shift knob (unless playing back):
+    // 60 s are 10 units, the knob goes to unit 9 of the bar's scale of 100.
     session.TimeShifting = 1;
+    session.TimeShiftScale = 100;
     Command(40315, 60);
     EXPECT_TRUE(parts.Called("DrawCaptureTime(60)"));
-    EXPECT_TRUE(parts.Called("MoveTimeShiftKnob(9)"));
+    EXPECT_EQ(session.SliderX, captureView.bar.x + 9 * captureView.bar.w / 100);
 }
 
 TEST_F(Commands, TrayDoubleClickHidesAndShowsThePanel) {
@@ -424,8 +426,9 @@ TEST_F(Commands, ChannelKeysStartTheStepTimers) {
 TEST_F(Commands, UnknownIdentifiersGoToTheDefaultHandling) {
     EXPECT_FALSE(core::Dispatch(ctx, 1234, 0));
     EXPECT_FALSE(core::HandlePanelMessage(ctx, panel, win::kWmCommand, 1234, 0).has_value());
+    const platform::WindowId player = windows.Add("ZolvaneMediaPlayer", "Zolvane Media Player");
     EXPECT_TRUE(core::Dispatch(ctx, 40017, 0));  // dropped by the gates: handled
-    EXPECT_FALSE(parts.Called("Transport(40017)"));
+    EXPECT_TRUE(windows.CommandsTo(player).empty());
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(GatedPanel, DroppedCommandsDoNothing) {
 
     session.TimeShifting = 1;
     Command(40016);  // record
-    EXPECT_FALSE(parts.Called("RecordToggle"));
+    EXPECT_EQ(session.Recording, 0);
+    EXPECT_FALSE(parts.CalledLike("record "));
     session.TimeShifting = 0;
 
     session.Recording = 1;

@@ -16,6 +16,7 @@
 #include "channels/Country.h"
 #include "channels/TableFreqLibrary.h"
 #include "channels/tests/FakeChannelViews.h"
+#include "tvlink/tests/FakeCaptureView.h"
 #include "core/Dispatcher.h"
 #include "core/Lifecycle.h"
 #include "core/PanelContext.h"
@@ -75,14 +76,6 @@ public:
     void DrawCaptureTime(int seconds) override { Log("DrawCaptureTime", seconds); }
     void DrawFileSize(int value) override { Log("DrawFileSize", value); }
     void RepaintPanel() override { Log("RepaintPanel"); }
-    void RecordToggle() override { Log("RecordToggle"); }
-    void Transport(std::uint16_t command) override { Log("Transport", command); }
-    void TimeShiftToggle() override { Log("TimeShiftToggle"); }
-    void Snapshot() override { Log("Snapshot"); }
-    void Teletext() override { Log("Teletext"); }
-    void MoveTimeShiftKnob(std::intptr_t lParam) override { Log("MoveTimeShiftKnob", static_cast<long long>(lParam)); }
-    void MovePlaybackKnob(std::intptr_t lParam) override { Log("MovePlaybackKnob", static_cast<long long>(lParam)); }
-    void TimeShiftBarTimer() override { Log("TimeShiftBarTimer"); }
     void ShowAboutBox() override { Log("ShowAboutBox"); }
     void ShowSettingsSheet() override { Log("ShowSettingsSheet"); }
     void ShowAudioDialog() override { Log("ShowAudioDialog"); }
@@ -182,11 +175,12 @@ struct PanelWorld {
     // The channel features' views; their calls go into the parts' list, so
     // that the order across both shows.  Confirmations are cancelled.
     channels::testing::FakeChannelViews channelViews;
+    tvlink::testing::FakeCaptureView captureView;
     platform::fake::FakeDialogHost dialogs;
     core::PanelServices services{windows,      timers,       clock,        system,      processes,
                                  files,        registry,     profiles,     host,        parts,
                                  mixer,        dialogs,      channelViews, channelViews, channelViews,
-                                 channelViews};
+                                 channelViews, captureView};
     core::PanelSession session;
 
     platform::fake::MemoryProfile& Settings() { return profiles.File(kSettingsPath); }
