@@ -82,4 +82,32 @@ TEST_F(PanelStart, WithoutTheFrequencyLibraryItSaysSoAndExits) {
     EXPECT_NE(Drive({"find", kTvClass, kTvTitle}).exitCode, 0);
 }
 
+// With a sound card (test.sh starts a PulseAudio server with a null sink),
+// the panel lists the speaker line's source lines with mute switches for
+// choosing the tuner's input line, ends the lists with "None", points the
+// unchosen input at it, and names the card in win.ini.
+TEST_F(PanelStart, WithASoundCardTheMixerListsItsInputLines) {
+    if (Drive({"mixer"}).output.rfind("devices 0\n", 0) == 0) {
+        GTEST_SKIP() << "no mixer device here (test.sh starts PulseAudio for one)";
+    }
+    Drive({"winini-set", "AudioDevice", "SoundCard", "(none)"});
+    Settings("[ZUNTO]\r\nCountryCode=49\r\nMinair=2\r\nMaxair=4\r\nMin=1\r\nMax=2\r\n"
+             "[AudioDevice]\r\n19=Stale\r\n");
+    StartQor();
+    if (HasFatalFailure()) return;
+
+    EXPECT_EQ(Drive({"winini-get", "AudioDevice", "SoundCard", "?"}).output, "PulseAudio\n");
+    int none = 0;
+    while (none < 20 && Setting("AudioDevice", std::to_string(none).c_str()) != "None") {
+        const std::string name = Setting("AudioDevice", std::to_string(none).c_str());
+        EXPECT_NE(name, "(missing)") << none;
+        EXPECT_NE(Setting("Audio", std::to_string(none).c_str()), "0") << name << " has a mute switch";
+        ++none;
+    }
+    ASSERT_LT(none, 20) << "no None entry";
+    EXPECT_EQ(Setting("Audio", std::to_string(none).c_str()), "0");
+    EXPECT_EQ(Setting("AudioInput", "Index"), std::to_string(none));
+    EXPECT_NE(Setting("AudioDevice", "19"), "Stale") << "the list is rebuilt at start";
+}
+
 }  // namespace
