@@ -24,8 +24,9 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   qor_xvfb_start
   own_display=1
 fi
-cleanup() { qor_wine_stop; [ "$own_display" = 1 ] && qor_xvfb_stop; true; }
+cleanup() { qor_wine_stop; qor_pulse_stop; [ "$own_display" = 1 ] && qor_xvfb_stop; true; }
 trap cleanup EXIT
+qor_pulse_start
 qor_wine_start
 
 qwine=tools/wine/qwine

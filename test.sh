@@ -25,8 +25,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --preset native-asan -L unit -j "$jobs" --output-on-failure
 
 echo "== Wine tests (win64 programs)"
-cleanup() { qor_wine_stop; qor_xvfb_stop; }
+cleanup() { qor_wine_stop; qor_pulse_stop; qor_xvfb_stop; }
 trap cleanup EXIT
 qor_xvfb_start
+qor_pulse_start
 qor_wine_start
 ctest --preset native -L wine -j "$jobs" --output-on-failure

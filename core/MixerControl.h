@@ -2,9 +2,13 @@
 // subsystem implements them over platform/Mixer.h; tests record the calls.
 #pragma once
 
+#include <optional>
+
 #include "platform/Windows.h"
 
 namespace core {
+
+enum class MixerValue { Volume, Balance, Bass, Treble };
 
 class MixerControl {
 public:
@@ -18,6 +22,9 @@ public:
     virtual void SetMixerBass(int bass) = 0;        // 0..255
     virtual void SetMixerTreble(int treble) = 0;    // 0..255
     virtual void SetInputLineMute(int mute) = 0;    // 1 mutes the tuner's input line
+    // The value last set in this run; absent when the mixer is not set up or
+    // lacks the control.
+    virtual std::optional<int> GetMixerValue(MixerValue which) { return std::nullopt; }
 };
 
 }  // namespace core

@@ -41,6 +41,8 @@ public:
     // Opens device `index` in place of the one open; `notify` (0: none)
     // receives the device's change notifications.
     virtual bool OpenDevice(std::uint32_t index, WindowId notify) { return index == 0 && Open(); }
+    // Closes the open device, if any.
+    virtual void Close() {}
     // Product name of the open device; absent when it cannot be read.
     virtual std::optional<std::string> ProductName() { return std::nullopt; }
     // The open device's speaker destination; absent when it has none.

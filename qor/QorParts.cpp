@@ -1,5 +1,6 @@
 #include "qor/QorParts.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 #include <windowsx.h>
 
@@ -9,6 +10,7 @@
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32DialogHost.h"
 #include "qor/resource.h"
+#include "settings/AudioDialog.h"
 #include "skin/AboutDialog.h"
 
 namespace qor {
@@ -22,6 +24,21 @@ static_assert(IDM_EDIT == ids::cmd::kFileEdit && IDM_SAVEAS == ids::cmd::kFileSa
               IDM_DELETE == ids::cmd::kFileDelete && IDM_EMAIL == ids::cmd::kFileEmail &&
               IDM_DELETEALL == ids::cmd::kFileDeleteAll);
 static_assert(IDI_TRAY == ids::kTrayIconId);
+
+// The Audio settings dialog's template carries the ids its logic uses.
+namespace ad = settings::audio_dialog;
+static_assert(IDD_AUDIO == ad::kTemplate && IDC_AUDIO_SOUNDCARD_GROUP == ad::kSoundCardGroup &&
+              IDC_AUDIO_RECEPTION_GROUP == ad::kReceptionGroup && IDOK == ad::kClose);
+static_assert(IDC_AUDIO_BALANCE_LABEL == ad::kBalanceLabel && IDC_AUDIO_BALANCE == ad::kBalance &&
+              IDC_AUDIO_BALANCE_VALUE == ad::kBalanceValue && IDC_AUDIO_BASS_LABEL == ad::kBassLabel &&
+              IDC_AUDIO_BASS == ad::kBass && IDC_AUDIO_BASS_VALUE == ad::kBassValue &&
+              IDC_AUDIO_TREBLE_LABEL == ad::kTrebleLabel && IDC_AUDIO_TREBLE == ad::kTreble &&
+              IDC_AUDIO_TREBLE_VALUE == ad::kTrebleValue && IDC_AUDIO_VOLUME_LABEL == ad::kVolumeLabel &&
+              IDC_AUDIO_VOLUME == ad::kVolume && IDC_AUDIO_VOLUME_VALUE == ad::kVolumeValue);
+static_assert(IDC_AUDIO_DEFAULT == ad::kDefault && IDC_AUDIO_AUTODETECT == ad::kAutoDetect &&
+              IDC_AUDIO_MONO == ad::kMono && IDC_AUDIO_STEREO == ad::kStereo &&
+              IDC_AUDIO_LANGUAGE_A == ad::kLanguageA && IDC_AUDIO_LANGUAGE_B == ad::kLanguageB &&
+              IDC_AUDIO_LANGUAGE_C == ad::kLanguageC && IDC_AUDIO_ENTER == ad::kEnter);
 
 skin::ModeLabel ModeLabelOf(core::LcdLabel label) {
     switch (label) {
@@ -200,6 +217,20 @@ bool QorParts::Handle(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     }
 }
 
+// The Audio settings dialog, modal on the panel; its sliders need the
+// trackbar class.
+void QorParts::ShowAudioDialog() {
+    if (ctx_ == nullptr) return;
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    settings::AudioDialog dialog({ctx_->settings, ctx_->s, channelWindows_.Texts(), ctx_->mixer, ctx_->tv, *this});
+    ctx_->dialogs.RunModal(dialog, ctx_->panel);
+}
+
+// The Audio settings dialog keeps nothing between two openings: each one
+// reads the stored values afresh, so there is no flag to clear.
+void QorParts::ClearAudioDialogFlag() {}
+
 // The file list window is not created by this program yet, so there is
 // none to destroy.
 void QorParts::DestroyFileListWindow() {}
@@ -208,8 +239,6 @@ void QorParts::DestroyFileListWindow() {}
 // The settings dialogs and the captured files.  The core still applies every gate and state
 // change around these calls.
 void QorParts::ShowSettingsSheet() {}
-void QorParts::ShowAudioDialog() {}
-void QorParts::ClearAudioDialogFlag() {}
 void QorParts::ClearTvPageFlag() {}
 void QorParts::StoreRecordPageValue(std::uint16_t, std::intptr_t) {}
 void QorParts::FileListCommand(std::uint16_t) {}

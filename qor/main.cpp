@@ -7,11 +7,12 @@
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Profile.h"
 #include "platform/win32/Win32DialogHost.h"
+#include "platform/win32/Win32Mixer.h"
 #include "qor/CaptureWindows.h"
 #include "qor/ChannelWindows.h"
 #include "qor/QorParts.h"
 #include "qor/Win32PanelHost.h"
-#include "qor/SoundCardMixer.h"
+#include "settings/SoundCardMixer.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     platform::win32::Win32Windows windows;
@@ -29,7 +30,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     qor::CaptureWindows captureWindows(host);
     qor::QorParts parts(host, channelWindows, captureWindows);
     host.SetExtra(&parts);
-    qor::SoundCardMixer mixer;
+    platform::win32::Win32Mixer soundCard;
+    settings::SoundCardMixer mixer(soundCard, profiles, files);
     platform::win32::Win32DialogHost dialogs(instance);
 
     core::PanelServices services{windows, timers, clock,  system,         processes,      files,

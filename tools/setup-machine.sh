@@ -4,7 +4,7 @@
 
 QOR_PACKAGES=(cmake ninja-build g++ ccache googletest libgtest-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64
-  xvfb xdotool x11-utils libx11-dev imagemagick mscompress util-linux procps)
+  xvfb xdotool x11-utils libx11-dev imagemagick mscompress util-linux procps pulseaudio)
 
 qor_install_packages() {
   local missing=() p
@@ -68,4 +68,27 @@ qor_xvfb_start() {
 qor_xvfb_stop() {
   [ -n "$QOR_XVFB_PID" ] && kill "$QOR_XVFB_PID" 2>/dev/null
   QOR_XVFB_PID=""
+}
+
+# A sound server of our own for the Wine runs: without one this machine has
+# no sound card, and Wine's multimedia mixer offers no device.  A null sink;
+# its socket, cookie and pid under build/pulse, so that runs of other trees
+# keep their own.  Bounded; the run goes on without sound when it fails.
+QOR_PULSE_PID=""
+qor_pulse_start() {
+  command -v pulseaudio >/dev/null || { echo "== no pulseaudio: the mixer has no device"; return 0; }
+  export PULSE_RUNTIME_PATH="$QOR_TOP/build/pulse"
+  export PULSE_STATE_PATH="$QOR_TOP/build/pulse"
+  mkdir -p "$PULSE_RUNTIME_PATH"
+  if timeout 20 pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+       --load="module-null-sink sink_name=null" --load=module-native-protocol-unix >/dev/null 2>&1; then
+    QOR_PULSE_PID=$(cat "$PULSE_RUNTIME_PATH/pid" 2>/dev/null || true)
+  else
+    echo "== pulseaudio did not start: the mixer has no device"
+  fi
+}
+
+qor_pulse_stop() {
+  [ -n "$QOR_PULSE_PID" ] && kill "$QOR_PULSE_PID" 2>/dev/null
+  QOR_PULSE_PID=""
 }

@@ -33,6 +33,7 @@ public:
 
     std::uint32_t DeviceCount() override;
     bool OpenDevice(std::uint32_t index, WindowId notify) override;
+    void Close() override { mixer_.reset(); }
     std::optional<std::string> ProductName() override;
     std::optional<MixerSpeakers> Speakers() override;
     // As many values as the control's line has channels: missing ones repeat

@@ -82,4 +82,56 @@ TEST_F(PanelStart, WithoutTheFrequencyLibraryItSaysSoAndExits) {
     EXPECT_NE(Drive({"find", kTvClass, kTvTitle}).exitCode, 0);
 }
 
+// With a sound card (test.sh starts a PulseAudio server with a null sink),
+// the panel lists the speaker line's source lines with mute switches for
+// choosing the tuner's input line, ends the lists with "None", points the
+// unchosen input at it, and names the card in win.ini.
+TEST_F(PanelStart, WithASoundCardTheMixerListsItsInputLines) {
+    if (Drive({"mixer"}).output.rfind("devices 0\n", 0) == 0) {
+        GTEST_SKIP() << "no mixer device here (test.sh starts PulseAudio for one)";
+    }
+    Drive({"winini-set", "AudioDevice", "SoundCard", "(none)"});
+    Settings("[ZUNTO]\r\nCountryCode=49\r\nMinair=2\r\nMaxair=4\r\nMin=1\r\nMax=2\r\n"
+             "[AudioDevice]\r\n19=Stale\r\n");
+    StartQor();
+    if (HasFatalFailure()) return;
+
+    EXPECT_EQ(Drive({"winini-get", "AudioDevice", "SoundCard", "?"}).output, "PulseAudio\n");
+    int none = 0;
+    while (none < 20 && Setting("AudioDevice", std::to_string(none).c_str()) != "None") {
+        const std::string name = Setting("AudioDevice", std::to_string(none).c_str());
+        EXPECT_NE(name, "(missing)") << none;
+        EXPECT_NE(Setting("Audio", std::to_string(none).c_str()), "0") << name << " has a mute switch";
+        ++none;
+    }
+    ASSERT_LT(none, 20) << "no None entry";
+    EXPECT_EQ(Setting("Audio", std::to_string(none).c_str()), "0");
+    EXPECT_EQ(Setting("AudioInput", "Index"), std::to_string(none));
+    EXPECT_NE(Setting("AudioDevice", "19"), "Stale") << "the list is rebuilt at start";
+}
+
+// The STEREO button's command opens the Audio settings dialog on the panel;
+// Close stores the values it shows.  The TV window stand-in does not report
+// reception modes, so only Mono is offered and the format becomes mono.
+TEST_F(PanelStart, TheAudioSettingsDialogOpensFromThePanelAndCloseStoresItsValues) {
+    Settings("[ZUNTO]\r\nCountryCode=49\r\nMinair=2\r\nMaxair=4\r\nMin=1\r\nMax=2\r\n"
+             "[AudioProcAmp]\r\nVolumeValue=90\r\nBalanceValue=100\r\nBassValue=20\r\nTrebleValue=30\r\n"
+             "[AudioFormat]\r\nAudioFormat=64\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n"
+             "[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n");
+    StartQor();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0);
+    ASSERT_EQ(Drive({"command", kPanelClass, kPanelTitle, "40123", "0"}).exitCode, 0);
+    ASSERT_EQ(Drive({"wait", "#32770", "Audio Settings", "20000"}).exitCode, 0) << "no Audio Settings dialog";
+    EXPECT_TRUE(Eventually([&] { return Setting("AudioFormat", "AudioFormat") == "1"; }, 5000))
+        << Setting("AudioFormat", "AudioFormat");
+    ASSERT_EQ(Drive({"command", "#32770", "Audio Settings", "1", "0"}).exitCode, 0);  // Close
+    ASSERT_EQ(Drive({"gone", "#32770", "Audio Settings", "10000"}).exitCode, 0);
+    EXPECT_EQ(Setting("AudioProcAmp", "VolumeValue"), "90");
+    EXPECT_EQ(Setting("AudioProcAmp", "BalanceValue"), "100");
+    EXPECT_EQ(Setting("AudioProcAmp", "BassValue"), "20");
+    EXPECT_EQ(Setting("AudioProcAmp", "TrebleValue"), "30");
+    EXPECT_EQ(Setting("vemla", "AudioAutoDetect"), "TRUE");
+}
+
 }  // namespace

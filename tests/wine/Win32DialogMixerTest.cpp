@@ -113,4 +113,19 @@ TEST_F(Win32Mixer, WithoutADeviceNothingOpensAndEveryCallFails) {
               "set-volume 0\n");
 }
 
+// With PulseAudio running (test.sh starts one), device 0 is the PulseAudio
+// mixer: two-channel speakers with a volume control, which takes levels.
+TEST_F(Win32Mixer, WithPulseAudioDeviceZeroHasTwoChannelSpeakersWithAVolume) {
+    const RunResult r = Drive({"mixer"});
+    ASSERT_EQ(r.exitCode, 0);
+    if (r.output.rfind("devices 0\n", 0) == 0) GTEST_SKIP() << "no mixer device (test.sh starts PulseAudio)";
+    const std::vector<std::string> lines = Lines(r.output);
+    ASSERT_GE(lines.size(), 4u) << r.output;
+    EXPECT_EQ(lines[1], "open 1");
+    EXPECT_EQ(lines[2], "product PulseAudio");
+    EXPECT_EQ(lines[3].rfind("speakers 2 ", 0), 0u) << lines[3];
+    EXPECT_NE(r.output.find("set-channels 1\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("set-volume 1\n"), std::string::npos) << r.output;
+}
+
 }  // namespace
