@@ -161,10 +161,17 @@ inline constexpr std::uint16_t kReloadTvPageList = 1095;    // to the TV setting
 namespace tvtimer {
 inline constexpr std::uint32_t kScanStep = 1;               // one step of an auto or fully scan
 inline constexpr std::uint32_t kNoise = 2;                  // redraws the noise of a channel without signal
+inline constexpr std::uint32_t kRecordTick = 3;             // one second of a recording
+inline constexpr std::uint32_t kTimeShiftTick = 4;          // one second of time-shift
 }  // namespace tvtimer
 
 // --- The playback window ("ZolvaneMediaPlayer", "Zolvane Media Player") -----------
 namespace playback {
+inline constexpr std::uint16_t kPlay = 40026;
+inline constexpr std::uint16_t kStop = 40027;
+inline constexpr std::uint16_t kPause = 40028;
+inline constexpr std::uint16_t kToEnd = 40029;
+inline constexpr std::uint16_t kToStart = 40030;
 inline constexpr std::uint16_t kSeek = 4005;                // lParam: position on the bar
 inline constexpr std::uint16_t kKnobDrag = 4006;
 inline constexpr std::uint16_t kTimeShiftSecond = 46001;
