@@ -164,6 +164,8 @@ inline constexpr std::uint16_t kReloadTvPageList = 1095;    // to the TV setting
 namespace tvtimer {
 inline constexpr std::uint32_t kScanStep = 1;               // one step of an auto or fully scan
 inline constexpr std::uint32_t kNoise = 2;                  // redraws the noise of a channel without signal
+inline constexpr std::uint32_t kRecordTick = 3;             // one second of a recording
+inline constexpr std::uint32_t kTimeShiftTick = 4;          // one second of time-shift
 }  // namespace tvtimer
 
 // --- The playback window ("ZolvaneMediaPlayer", "Zolvane Media Player") -----------

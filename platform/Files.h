@@ -42,6 +42,10 @@ public:
     virtual bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
     // Appends bytes to the end of a file, creating it when missing.
     virtual bool AppendText(const std::string& path, const std::string& text) = 0;
+    // Creates the file (emptying an old one) and keeps it open until Release,
+    // so that it cannot be deleted meanwhile; false when it cannot be made.
+    virtual bool Hold(const std::string& path) = 0;
+    virtual void Release(const std::string& path) = 0;
 
     // Directories and disks.
     virtual bool CreateDirectory(const std::string& path) = 0;

@@ -181,6 +181,7 @@ bool FakeFiles::Delete(const std::string& path) {
     if (!c || !Writable(*c)) return false;
     auto it = nodes_.find(KeyOf(*c));
     if (it == nodes_.end() || it->second.directory || (it->second.attributes & kAttrReadOnly)) return false;
+    if (held_.count(it->first) != 0) return false;  // a sharing violation
     nodes_.erase(it);
     return true;
 }
@@ -286,6 +287,22 @@ bool FakeFiles::AppendText(const std::string& path, const std::string& text) {
     std::vector<std::uint8_t> bytes = n && !n->directory ? n->data : std::vector<std::uint8_t>{};
     bytes.insert(bytes.end(), text.begin(), text.end());
     return WriteAll(path, bytes);
+}
+
+bool FakeFiles::Hold(const std::string& path) {
+    const auto c = Canonical(path);
+    if (!c || held_.count(KeyOf(*c)) != 0 || !WriteAll(path, {})) return false;
+    held_.insert(KeyOf(*c));
+    return true;
+}
+
+void FakeFiles::Release(const std::string& path) {
+    if (const auto c = Canonical(path)) held_.erase(KeyOf(*c));
+}
+
+bool FakeFiles::IsHeld(const std::string& path) const {
+    const auto c = Canonical(path);
+    return c && held_.count(KeyOf(*c)) != 0;
 }
 
 void FakeFiles::SetCurrentDirectoryValue(const std::string& path) {

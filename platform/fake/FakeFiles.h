@@ -4,7 +4,7 @@
 // "/" counts as "\", relative and drive-rooted paths resolve against the
 // current directory, "." and ".." are resolved.  The system's refusals are
 // modelled: no file in a missing directory, no write to a read-only file or
-// a write-protected drive, no deletion of a read-only file, no removal of a
+// a write-protected drive, no deletion of a read-only file or of one held open, no removal of a
 // directory that is not empty or is (or holds) the current directory, no
 // name with characters the system rejects, nothing beyond free space.
 #pragma once
@@ -36,6 +36,8 @@ public:
     std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override;
     bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
     bool AppendText(const std::string& path, const std::string& text) override;
+    bool Hold(const std::string& path) override;
+    void Release(const std::string& path) override;
     bool CreateDirectory(const std::string& path) override;
     bool RemoveDirectory(const std::string& path) override;
     std::optional<std::uint64_t> FreeBytes(const std::string& directory) override;
@@ -56,6 +58,7 @@ public:
     std::optional<std::string> Text(const std::string& path) const;    // a file's content
     bool IsFile(const std::string& path) const;
     bool IsDirectory(const std::string& path) const;
+    bool IsHeld(const std::string& path) const;
     std::vector<std::string> Names(const std::string& directory) const; // sorted entries
     std::uint64_t UsedBytes(const std::string& drive) const;
     // Makes the directory (and its parents) and the current directory.
@@ -94,6 +97,7 @@ private:
     std::string system_;
     std::string current_;
     std::vector<std::string> currentChanges_;
+    std::set<std::string> held_;            // keys of the files held open
 };
 
 }  // namespace platform::fake

@@ -188,4 +188,15 @@ bool Win32Files::AppendText(const std::string& path, const std::string& text) {
     return WriteWhole(file.get(), reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
+bool Win32Files::Hold(const std::string& path) {
+    if (held_.count(path) != 0) return false;
+    const HANDLE h = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    held_.emplace(path, std::shared_ptr<void>(h, [](void* handle) { ::CloseHandle(handle); }));
+    return true;
+}
+
+void Win32Files::Release(const std::string& path) { held_.erase(path); }
+
 }  // namespace platform::win32

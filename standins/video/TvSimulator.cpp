@@ -45,8 +45,14 @@ std::string Signed(int hz) { return (hz > 0 ? "+" : "") + std::to_string(hz); }
 }  // namespace
 
 TvSimulator::TvSimulator(platform::ProfileProvider& profiles, platform::Windows& windows, platform::Timers& timers,
-                         std::string broadcastIni)
-    : profiles_(profiles), windows_(windows), timers_(timers), broadcastIni_(std::move(broadcastIni)) {}
+                         platform::Files& files, platform::Processes& processes, std::string programDirectory)
+    : profiles_(profiles),
+      windows_(windows),
+      timers_(timers),
+      files_(files),
+      processes_(processes),
+      programDirectory_(std::move(programDirectory)),
+      broadcastIni_(programDirectory_ + "\\broadcast.ini") {}
 
 std::unique_ptr<platform::ProfileStore> TvSimulator::Settings() {
     platform::ProfileStore& winIni = profiles_.WinIni();
@@ -175,12 +181,31 @@ void TvSimulator::OnCommand(std::uint16_t id, std::intptr_t value) {
     case tv::kSelectAir: SelectSource(Source::Air); break;
     case tv::kSelectCable: SelectSource(Source::Cable); break;
     case tv::kSelectFm: SelectSource(Source::Fm); break;
-    case tv::kTimeShiftStart:
-    case tv::kTimeShiftStop:
-    case tv::kPlaybackStart:
-    case tv::kPlaybackStop:
     case tv::kRecordState:
-    case tv::kRecordToggle: Acknowledge(); break;
+        RecordState(value);
+        Acknowledge();
+        break;
+    case tv::kRecordToggle:
+        RecordToggle();
+        Acknowledge();
+        break;
+    case tv::kTimeShiftStart:
+        StartTimeShift();
+        Acknowledge();
+        break;
+    case tv::kTimeShiftStop:
+        StopTimeShift();
+        Acknowledge();
+        break;
+    case tv::kPlaybackStart:
+        StartPlayback();
+        Acknowledge();
+        break;
+    case tv::kPlaybackStop:
+        StopPlayback();
+        Acknowledge();
+        break;
+    case tv::kSnapshot: Snapshot(); break;
     case ids::cmd::kFmSupport:
         windows_.Send(windows_.Find(kPanelClass, kPanelTitle), platform::win::kWmCommand,
                       platform::win::MakeCommandWParam(ids::cmd::kFmSupport), 1);
@@ -235,6 +260,10 @@ void TvSimulator::OnCommand(std::uint16_t id, std::intptr_t value) {
 }
 
 void TvSimulator::OnTimer(std::uint32_t id) {
+    if (id == ids::tvtimer::kRecordTick || id == ids::tvtimer::kTimeShiftTick) {
+        OnSecond(id);
+        return;
+    }
     if (id != ids::tvtimer::kScanStep) return;
     if (scan_.kind == ScanKind::Full) {
         FullScanSteps();
@@ -377,6 +406,18 @@ void TvSimulator::FullScanSteps() {
 }
 
 Screen TvSimulator::Shown() const {
+    Screen s = Picture();
+    if (recording_) {
+        s.capture = "Recording " + std::to_string(recordSeconds_) + " s";
+    } else if (!timeShiftFile_.empty()) {
+        s.capture = "Time-shift " + std::to_string(timeShiftSeconds_) + " s";
+    } else if (!playing_.empty()) {
+        s.capture = "Playing " + playing_.substr(playing_.find_last_of("\\/") + 1);
+    }
+    return s;
+}
+
+Screen TvSimulator::Picture() const {
     Screen s;
     s.source = SourceName(source_);
     if (source_ == Source::AvIn || source_ == Source::SVideo) {
@@ -409,6 +450,197 @@ Screen TvSimulator::Shown() const {
         s.activity = tuned_.signal ? "" : "No signal";
     }
     return s;
+}
+
+// ---- recording, snapshots, time-shift and playback -------------------------
+
+// The panel sends 4101 with the state it wants and then posts 2008; a 2008
+// alone toggles.
+void TvSimulator::RecordState(std::intptr_t value) { recordRequest_ = value != 0 ? 1 : 0; }
+
+void TvSimulator::RecordToggle() {
+    const bool wanted = recordRequest_ < 0 ? !recording_ : recordRequest_ == 1;
+    recordRequest_ = -1;
+    if (wanted == recording_) return;
+    if (wanted) {
+        StartRecording();
+    } else {
+        StopRecording();
+    }
+}
+
+void TvSimulator::StartRecording() {
+    recording_ = true;
+    recordSeconds_ = 0;
+    PostToPanel(ids::cmd::kRecordingState, 1);
+    timers_.Start(self_, ids::tvtimer::kRecordTick, 1000);
+}
+
+// The recording becomes kvNN.mpg with a kvNN.bmp thumbnail beside it in the
+// capture directory; the panel lists the recording.
+void TvSimulator::StopRecording() {
+    recording_ = false;
+    timers_.Stop(self_, ids::tvtimer::kRecordTick);
+    const auto settings = Settings();
+    const std::string dir = CaptureDirectory(*settings);
+    const int n = NextFreeNumber(dir);
+    const std::string stem = std::string(n < 10 ? "kv0" : "kv") + std::to_string(n);
+
+    // An MPEG program stream: pack headers, then filler up to the size reported.
+    const std::size_t size = static_cast<std::size_t>(std::max<std::uint32_t>(recordSeconds_, 1)) * kRecordBytesPerSecond;
+    std::vector<std::uint8_t> stream(size, 0xFF);
+    constexpr std::uint8_t kPack[] = {0x00, 0x00, 0x01, 0xBA};
+    for (std::size_t at = 0; at + sizeof kPack <= size; at += 2048) std::copy(kPack, kPack + sizeof kPack, stream.begin() + at);
+    const std::uint8_t kEnd[] = {0x00, 0x00, 0x01, 0xB9};
+    std::copy(kEnd, kEnd + 4, stream.end() - 4);
+    const bool written = files_.WriteAll(dir + "\\" + stem + ".mpg", stream);
+    WriteThumbnail(dir + "\\" + stem + ".bmp");
+
+    PostToPanel(ids::cmd::kRecordingState, 0);
+    if (written) {
+        Captured(*settings, stem + ".mpg");
+    } else {
+        PostToPanel(ids::cmd::kCaptureEnded, 0);
+    }
+}
+
+void TvSimulator::Snapshot() {
+    const auto settings = Settings();
+    const std::string dir = CaptureDirectory(*settings);
+    const int n = NextFreeNumber(dir);
+    const std::string name = std::string(n < 10 ? "kv0" : "kv") + std::to_string(n) + ".bmp";
+    const bool written = WriteThumbnail(dir + "\\" + name);
+    if (written) settings->WriteText("vemla", "AddItem", name);
+    PostToPanel(ids::cmd::kSnapshotDone, 0);
+    if (written) PostToPanel(ids::cmd::kCapturedFile, 0);
+}
+
+// Tells the panel the capture ended and a new file is to be listed.
+void TvSimulator::Captured(platform::ProfileStore& settings, const std::string& name) {
+    settings.WriteText("vemla", "AddItem", name);
+    PostToPanel(ids::cmd::kCaptureEnded, 0);
+    PostToPanel(ids::cmd::kCapturedFile, 0);
+}
+
+// [vemla] CaptureFile without a trailing backslash, made when missing; the
+// program's own directory when the key is empty.
+std::string TvSimulator::CaptureDirectory(platform::ProfileStore& settings) {
+    std::string dir = settings.ReadText("vemla", "CaptureFile", "", kPathCapacity);
+    while (dir.size() > 3 && (dir.back() == '\\' || dir.back() == '/')) dir.pop_back();
+    if (dir.empty()) return programDirectory_;
+    if (!files_.Exists(dir)) {
+        for (std::size_t at = dir.find_first_of("\\/", 3); at != std::string::npos; at = dir.find_first_of("\\/", at + 1)) {
+            files_.CreateDirectory(dir.substr(0, at));
+        }
+        files_.CreateDirectory(dir);
+    }
+    return dir;
+}
+
+// The lowest NN for which neither kvNN.mpg nor kvNN.bmp exists.
+int TvSimulator::NextFreeNumber(const std::string& directory) {
+    for (int n = 1;; ++n) {
+        const std::string stem = directory + "\\" + (n < 10 ? "kv0" : "kv") + std::to_string(n);
+        if (!files_.Exists(stem + ".mpg") && !files_.Exists(stem + ".bmp")) return n;
+    }
+}
+
+bool TvSimulator::WriteThumbnail(const std::string& path) {
+    return files_.WriteAll(path, TestCardBitmap(kThumbnailWidth, kThumbnailHeight,
+                                                Picture().kind == Screen::Kind::TestCard));
+}
+
+// Time-shift holds [vemla] TimeShiftFileRoot and shows it in the playback
+// window, started from beside this program or from the installation
+// directory when it is not open yet.
+void TvSimulator::StartTimeShift() {
+    if (!timeShiftFile_.empty()) return;
+    const auto settings = Settings();
+    std::string file = settings->ReadText("vemla", "TimeShiftFileRoot", "", kPathCapacity);
+    if (file.empty()) file = kDefaultTimeShiftFile;
+    if (!files_.Hold(file)) return;
+    timeShiftFile_ = file;
+    timeShiftSeconds_ = 0;
+    timers_.Start(self_, ids::tvtimer::kTimeShiftTick, 1000);
+    if (windows_.Find(kPlaybackClass, kPlaybackTitle) != 0) return;
+    std::string program = programDirectory_ + "\\" + kPlaybackProgram;
+    if (!files_.Exists(program)) {
+        program = profiles_.WinIni().ReadText("AP", "222APDirectory", "", kPathCapacity) + "\\" + kPlaybackProgram;
+    }
+    if (files_.Exists(program)) processes_.Run("\"" + program + "\"", platform::win::kSwShow);
+}
+
+void TvSimulator::StopTimeShift() {
+    if (timeShiftFile_.empty()) return;
+    timers_.Stop(self_, ids::tvtimer::kTimeShiftTick);
+    files_.Release(timeShiftFile_);
+    timeShiftFile_.clear();
+}
+
+void TvSimulator::StartPlayback() {
+    playing_ = Settings()->ReadText("vemla", "PlayBackFileRoot", "", kPathCapacity);
+}
+
+void TvSimulator::StopPlayback() { playing_.clear(); }
+
+void TvSimulator::OnSecond(std::uint32_t timer) {
+    if (timer == ids::tvtimer::kRecordTick && recording_) {
+        ++recordSeconds_;
+        PostToPanel(ids::cmd::kCaptureTime, static_cast<std::intptr_t>(recordSeconds_) * 1000);
+        PostToPanel(ids::cmd::kFileSize, static_cast<std::intptr_t>(recordSeconds_ * kRecordBytesPerSecond));
+    } else if (timer == ids::tvtimer::kTimeShiftTick && !timeShiftFile_.empty()) {
+        ++timeShiftSeconds_;
+        PostToPanel(ids::cmd::kTimeShiftTime, static_cast<std::intptr_t>(timeShiftSeconds_));
+    }
+}
+
+std::vector<std::uint8_t> TestCardBitmap(int width, int height, bool card) {
+    static const std::uint8_t kBars[][3] = {{191, 191, 191}, {191, 191, 0}, {0, 191, 191}, {0, 191, 0},
+                                            {191, 0, 191},   {191, 0, 0},   {0, 0, 191}};  // red, green, blue
+    constexpr int kBarCount = 7;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+    const std::uint32_t pixels = stride * static_cast<std::uint32_t>(height);
+    std::vector<std::uint8_t> bmp(54 + pixels, 0);
+    auto put16 = [&](std::size_t at, std::uint32_t v) {
+        bmp[at] = static_cast<std::uint8_t>(v);
+        bmp[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    };
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        put16(at, v & 0xFFFF);
+        put16(at + 2, v >> 16);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    put16(26, 1);
+    put16(28, 24);
+    put32(34, pixels);
+    const int barsBottom = height * 58 / 100;
+    const int wedgeBottom = height * 66 / 100;
+    for (int y = 0; y < height; ++y) {  // y from the top; rows are stored bottom-up
+        std::uint8_t* row = bmp.data() + 54 + static_cast<std::size_t>(height - 1 - y) * stride;
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t rgb[3] = {96, 96, 96};
+            if (card && y < barsBottom) {
+                std::copy(kBars[x * kBarCount / width], kBars[x * kBarCount / width] + 3, rgb);
+            } else if (card && y < wedgeBottom) {
+                const auto v = static_cast<std::uint8_t>(255 * (x * 6 / width) / 5);
+                rgb[0] = rgb[1] = rgb[2] = v;
+            } else if (card) {
+                rgb[0] = rgb[1] = rgb[2] = 16;
+            }
+            row[x * 3] = rgb[2];
+            row[x * 3 + 1] = rgb[1];
+            row[x * 3 + 2] = rgb[0];
+        }
+    }
+    return bmp;
 }
 
 }  // namespace video

@@ -1,8 +1,10 @@
 // The TV window stand-in's behaviour: it takes the panel's commands, tunes
 // the simulated broadcast of Broadcast.h, runs the auto scans and the fully
 // scan on a window timer, stores what a TV window program stores in the
-// settings file, and answers the panel and the scan state dialog.  The
-// window around it only forwards WM_COMMAND and WM_TIMER and paints Shown().
+// settings file, and answers the panel and the scan state dialog.  It
+// records, takes snapshots, time-shifts (holding the time-shift file and
+// starting the playback window stand-in) and plays files back.  The window
+// around it only forwards WM_COMMAND and WM_TIMER and paints Shown().
 //
 // The settings file is the one win.ini names ([AP] 222APDirectory + "\" +
 // QorSettingIniFile), looked up again for every use.
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "kvtv/FreqTables.h"
+#include "platform/Files.h"
+#include "platform/Processes.h"
 #include "platform/Profile.h"
 #include "platform/Timers.h"
 #include "platform/Windows.h"
@@ -26,6 +30,17 @@ namespace video {
 inline constexpr char kPanelClass[] = "Kestrova Glimvale";
 inline constexpr char kPanelTitle[] = "Panel";
 inline constexpr char kScanStateTitle[] = "Fully Scan State";  // the scan state dialog, found by its title
+inline constexpr char kPlaybackClass[] = "ZolvaneMediaPlayer";
+inline constexpr char kPlaybackTitle[] = "Zolvane Media Player";
+inline constexpr char kPlaybackProgram[] = "Zolvane.exe";
+inline constexpr char kDefaultTimeShiftFile[] = "C:\\TimeShift.mpg";
+inline constexpr std::uint32_t kRecordBytesPerSecond = 64 * 1024;  // the size a recording grows by
+inline constexpr int kThumbnailWidth = 160;
+inline constexpr int kThumbnailHeight = 120;
+
+// A 24-bit bottom-up BMP file of the test card's colour bars and grey wedge
+// (a plain grey picture when `card` is false).
+std::vector<std::uint8_t> TestCardBitmap(int width, int height, bool card);
 
 enum class Source { AvIn, SVideo, Air, Cable, Fm };
 
@@ -33,6 +48,7 @@ enum class Source { AvIn, SVideo, Air, Cable, Fm };
 struct Screen {
     enum class Kind { VideoIn, TestCard, Noise, FmStation, FmSilence };
     Kind kind = Kind::VideoIn;
+    std::string capture;    // "Recording 12 s", "Time-shift 5 s", "Playing kv01.mpg"; empty when idle
     std::string source;     // "Air TV", "FM radio", ...
     std::string label;      // "CH 21", "List 3", "Fully scan"; empty for the video inputs
     std::string frequency;  // "471.25 MHz", "87.5 MHz"
@@ -42,9 +58,10 @@ struct Screen {
 
 class TvSimulator {
 public:
-    // `broadcastIni`: the path of the optional plan override beside the program.
+    // `programDirectory`: where the program lies, with the optional plan
+    // override broadcast.ini and possibly the playback window program.
     TvSimulator(platform::ProfileProvider& profiles, platform::Windows& windows, platform::Timers& timers,
-                std::string broadcastIni);
+                platform::Files& files, platform::Processes& processes, std::string programDirectory);
 
     // The window the timers run on; before the first command.
     void Attach(platform::WindowId self) { self_ = self; }
@@ -60,6 +77,8 @@ public:
     Screen Shown() const;
     Source CurrentSource() const { return source_; }
     bool Scanning() const { return scan_.kind != ScanKind::None; }
+    bool Recording() const { return recording_; }
+    bool TimeShifting() const { return !timeShiftFile_.empty(); }
 
 private:
     enum class ScanKind { None, Air, Cable, Fm, Full };
@@ -87,6 +106,7 @@ private:
         long long firstFound = 0;
     };
 
+    Screen Picture() const;
     std::unique_ptr<platform::ProfileStore> Settings();
     BroadcastPlan Plan(platform::ProfileStore& settings, const kvtv::Country& country);
 
@@ -108,9 +128,27 @@ private:
     void FullScanSteps();
     void FinishAutoScan();
 
+    void RecordState(std::intptr_t value);
+    void RecordToggle();
+    void StartRecording();
+    void StopRecording();
+    void Snapshot();
+    void StartTimeShift();
+    void StopTimeShift();
+    void StartPlayback();
+    void StopPlayback();
+    void OnSecond(std::uint32_t timer);
+    std::string CaptureDirectory(platform::ProfileStore& settings);
+    int NextFreeNumber(const std::string& directory);
+    bool WriteThumbnail(const std::string& path);
+    void Captured(platform::ProfileStore& settings, const std::string& name);
+
     platform::ProfileProvider& profiles_;
     platform::Windows& windows_;
     platform::Timers& timers_;
+    platform::Files& files_;
+    platform::Processes& processes_;
+    std::string programDirectory_;
     std::string broadcastIni_;
     platform::WindowId self_ = 0;
 
@@ -120,6 +158,13 @@ private:
     long long fm_ = 0;               // 100 kHz units
     bool fmStation_ = false;
     Scan scan_;
+
+    bool recording_ = false;
+    int recordRequest_ = -1;         // the state 4101 asked for, until the 2008 that follows; -1 none
+    std::uint32_t recordSeconds_ = 0;
+    std::string timeShiftFile_;      // held while time-shift runs
+    std::uint32_t timeShiftSeconds_ = 0;
+    std::string playing_;            // the file played back
 };
 
 }  // namespace video

@@ -7,6 +7,14 @@
 // this file is the window around it:
 //   - source selects (2001, 2004, 2002, 2003, 40206) and transport commands
 //     (3005, 3007, 3010, 3011, 4101, 2008) are acknowledged by posting 40113;
+//   - 4101 then 2008 start or stop a recording: 40114 to the panel, then
+//     40311 (ms) and 40201 (bytes) every second; at the stop kvNN.mpg and a
+//     kvNN.bmp thumbnail go to the capture directory ([vemla] CaptureFile),
+//     [vemla] AddItem names the recording, and 40312 and 40124 follow;
+//   - 3001 writes a kvNN.bmp snapshot there, AddItem, 40314 and 40124;
+//   - 3005 holds the [vemla] TimeShiftFileRoot file, starts Zolvane.exe and
+//     posts 40315 (seconds) every second; 3007 lets the file go;
+//   - 3010 and 3011 show and end the playback of [vemla] PlayBackFileRoot;
 //   - 42227 is answered, before it returns, by sending 42227 with lParam 1
 //     (this TV window has FM);
 //   - 8000 tunes a channel of the band (a fully scan list entry while
@@ -68,7 +76,9 @@ struct TvStandIn {
     platform::win32::Win32ProfileProvider profiles;
     platform::win32::Win32Windows windows;
     platform::win32::Win32Timers timers;
-    video::TvSimulator sim{profiles, windows, timers, standins::ProgramDirectory() + "\\broadcast.ini"};
+    platform::win32::Win32Files files;
+    platform::win32::Win32Processes processes{platform::win32::ProgramStart::Detached};
+    video::TvSimulator sim{profiles, windows, timers, files, processes, standins::ProgramDirectory()};
     std::uint32_t noiseSeed = 0x2545F491u;
 
     void Start(HWND hwnd);
@@ -288,6 +298,11 @@ void TvStandIn::Paint(HWND hwnd) {
     case video::Screen::Kind::FmStation:
     case video::Screen::Kind::FmSilence: Radio(dc, client, s, noiseSeed); break;
     case video::Screen::Kind::VideoIn: VideoIn(dc, client, s); break;
+    }
+    if (!s.capture.empty()) {
+        const RECT band{0, 0, client.right, 22};
+        Fill(dc, band, RGB(160, 0, 0));
+        Text(dc, s.capture, band, 16, true, RGB(255, 255, 255));
     }
     ::EndPaint(hwnd, &ps);
 }

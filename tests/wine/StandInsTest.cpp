@@ -3,9 +3,10 @@
 // regsvr32; the schedule program, the playback window and the remote program
 // answer and report to a qordrive "listen" window in the panel's place, log
 // what they receive, close the ways they are closed, and keep to one copy
-// where a second start would be harmful.
+// where a second start would be harmful.  The Teletext program shows its page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -209,6 +210,14 @@ protected:
     }
 
     std::vector<std::string> PlaybackLog() { return LogBeside("Zolvane.log"); }
+    // What the panel got, without the position reports of playing.
+    std::vector<std::string> PanelAnswers() {
+        std::vector<std::string> lines;
+        for (const std::string& line : PanelLog()) {
+            if (line.rfind("WM_COMMAND 40315 ", 0) != 0 && line.rfind("WM_COMMAND 40327 ", 0) != 0) lines.push_back(line);
+        }
+        return lines;
+    }
 
     BackgroundProcess playback_;
 };
@@ -236,7 +245,7 @@ const Exchange kPlaybackExchanges[] = {
 };
 
 TEST_F(PlaybackStandIn, AcknowledgesTransportCommandsAndLogsEveryCommand) {
-    std::vector<std::string> logged, panel;
+    std::vector<std::string> logged, panel{"WM_COMMAND 46101 0 posted"};  // it asks when time-shift began
     for (const Exchange& e : kPlaybackExchanges) {
         SCOPED_TRACE(e.logged);
         const std::string id = std::to_string(e.id), value = std::to_string(e.lParam);
@@ -247,8 +256,22 @@ TEST_F(PlaybackStandIn, AcknowledgesTransportCommandsAndLogsEveryCommand) {
         logged.push_back(e.logged);
         if (e.acknowledged) panel.push_back("WM_COMMAND 40113 0 posted");
         ASSERT_TRUE(Eventually([&] { return PlaybackLog() == logged; })) << Joined(PlaybackLog());
-        ASSERT_TRUE(Eventually([&] { return PanelLog() == panel; })) << Joined(PanelLog());
+        ASSERT_TRUE(Eventually([&] { return PanelAnswers() == panel; })) << Joined(PanelLog());
     }
+}
+
+TEST_F(PlaybackStandIn, WhilePlayingReportsThePositionAndTheKnobEverySecond) {
+    ASSERT_EQ(Drive({"command", kPlaybackClass, kPlaybackTitle, "4006", "50"}).exitCode, 0);
+    ASSERT_EQ(Drive({"command", kPlaybackClass, kPlaybackTitle, "40026", "0"}).exitCode, 0);
+    ASSERT_TRUE(Eventually([&] {
+        const std::vector<std::string> log = PanelLog();
+        return std::find(log.begin(), log.end(), "WM_COMMAND 40327 52 posted") != log.end();
+    }, 10000)) << Joined(PanelLog());
+    const std::vector<std::string> log = PanelLog();
+    const auto knob = std::find(log.begin(), log.end(), "WM_COMMAND 40327 51 posted");
+    ASSERT_NE(knob, log.end()) << Joined(log);
+    ASSERT_NE(knob, log.begin());
+    EXPECT_EQ(*(knob - 1), "WM_COMMAND 40315 1 posted");  // nothing played before: one second in
 }
 
 TEST_F(PlaybackStandIn, ClosesOnWmClose) {
@@ -257,7 +280,34 @@ TEST_F(PlaybackStandIn, ClosesOnWmClose) {
     ASSERT_TRUE(playback_.WaitForExit(10000));
     EXPECT_EQ(playback_.ExitCode(), 0);
     EXPECT_EQ(PlaybackLog(), std::vector<std::string>{"WM_CLOSE 0 0 posted"});
-    EXPECT_TRUE(PanelLog().empty()) << Joined(PanelLog());
+    EXPECT_EQ(PanelLog(), std::vector<std::string>{"WM_COMMAND 46101 0 posted"});
+}
+
+// ---- Teletext program -------------------------------------------------------------
+
+class TeletextStandIn : public DesktopTest {
+protected:
+    void TearDown() override {
+        teletext_.Stop();
+        DesktopTest::TearDown();
+    }
+    BackgroundProcess teletext_;
+};
+
+TEST_F(TeletextStandIn, ShowsItsPageAndCloses) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (DISPLAY unset)";
+    const std::string program = CopyProgram("Teletext.exe");
+    CloseLeftOver("-", "Teletext");
+    if (HasFatalFailure()) return;
+    teletext_ = RunWineBackground(program, {}, 150);
+    BackgroundProcess& teletext = teletext_;
+    ASSERT_TRUE(teletext.Started());
+    ASSERT_EQ(Drive({"wait", "-", "Teletext", "20000"}).exitCode, 0) << "Teletext.exe did not open its window";
+    EXPECT_EQ(Drive({"visible", "-", "Teletext"}).output, "1\n");
+    ASSERT_EQ(Drive({"post", "-", "Teletext", std::to_string(kWmClose), "0", "0"}).exitCode, 0);
+    EXPECT_EQ(Drive({"gone", "-", "Teletext", "10000"}).exitCode, 0);
+    ASSERT_TRUE(teletext.WaitForExit(10000));
+    EXPECT_EQ(LogBeside("Teletext.log"), std::vector<std::string>{"WM_CLOSE 0 0 posted"});
 }
 
 // ---- remote program --------------------------------------------------------------

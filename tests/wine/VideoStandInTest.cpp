@@ -4,11 +4,13 @@
 // names, follows window requests from outside, logs every command with the
 // way it came, and closes on WM_CLOSE.  As a broadcast simulator it runs the
 // auto scans and the fully scan, stores fine tuning, and shows a test card.
+// It records, takes snapshots and time-shifts into files the panel can see.
 // A qordrive "listen" window plays the panel (and the scan state dialog) and
 // records what the stand-in sends back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -128,11 +130,10 @@ const Exchange kExchanges[] = {
     {false, 2002, 0, "WM_COMMAND 2002 0 posted", "WM_COMMAND 40113 0 posted"},
     {true, 2003, 0, "WM_COMMAND 2003 0 sent", "WM_COMMAND 40113 0 posted"},
     {true, 40206, 0, "WM_COMMAND 40206 0 sent", "WM_COMMAND 40113 0 posted"},
-    {false, 3005, 0, "WM_COMMAND 3005 0 posted", "WM_COMMAND 40113 0 posted"},
-    {false, 3007, 0, "WM_COMMAND 3007 0 posted", "WM_COMMAND 40113 0 posted"},
+    // Time-shift (3005, 3007) and a real recording report every second: VideoCapture below.
     {false, 3010, 0, "WM_COMMAND 3010 0 posted", "WM_COMMAND 40113 0 posted"},
     {false, 3011, 0, "WM_COMMAND 3011 0 posted", "WM_COMMAND 40113 0 posted"},
-    {true, 4101, 1, "WM_COMMAND 4101 1 sent", "WM_COMMAND 40113 0 posted"},
+    {true, 4101, 0, "WM_COMMAND 4101 0 sent", "WM_COMMAND 40113 0 posted"},  // not recording: stays so
     {false, 2008, 0, "WM_COMMAND 2008 0 posted", "WM_COMMAND 40113 0 posted"},
     {false, 8000, 12, "WM_COMMAND 8000 12 posted", "WM_COMMAND 42224 12 posted"},
     {false, 2010, 128, "WM_COMMAND 2010 128 posted", nullptr},
@@ -423,6 +424,99 @@ TEST_F(VideoBroadcast, ShowsATestCardOnAChannelWithASignalAndNoiseWithout) {
                       .exitCode,
                   0);
     }
+}
+
+// Recording, snapshots and time-shift: the capture directory and the
+// time-shift file lie in the test's directory, the playback window stand-in
+// beside video.exe.
+class VideoCapture : public VideoBroadcast {
+protected:
+    void Seed() override {
+        VideoBroadcast::Seed();
+        const std::string zolvane = Win64BinDir() + "/Zolvane.exe";
+        ASSERT_TRUE(fs::exists(zolvane)) << zolvane << " missing: build the win64 preset first";
+        fs::copy_file(zolvane, dir_ / "Zolvane.exe");
+        platform::ini::IniFileProfile settings((dir_ / "QorSFile.ini").string());
+        settings.WriteText("vemla", "CaptureFile", WinePath((dir_ / "Captures").string()));
+        settings.WriteText("vemla", "TimeShiftFileRoot", WinePath((dir_ / "TimeShift.mpg").string()));
+    }
+    void TearDown() override {
+        if (std::getenv("DISPLAY") != nullptr) CloseLeftOver(kPlaybackClass, kPlaybackTitle);
+        VideoBroadcast::TearDown();
+    }
+    bool PanelGot(const std::string& line) {
+        const std::vector<std::string> log = PanelLog();
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+
+    const std::string kPlaybackClass = "ZolvaneMediaPlayer";
+    const std::string kPlaybackTitle = "Zolvane Media Player";
+};
+
+TEST_F(VideoCapture, ARecordingReportsEverySecondAndLeavesKv01MpgWithItsThumbnail) {
+    ASSERT_EQ(Command(8000, 21).exitCode, 0);  // a channel with a picture
+    ASSERT_EQ(SendCommand(4101, 1).exitCode, 0);
+    ASSERT_EQ(Command(2008, 0).exitCode, 0);
+    ASSERT_TRUE(Eventually([&] { return PanelGot("WM_COMMAND 40311 2000 posted"); }, 10000)) << Joined(PanelLog());
+    ASSERT_EQ(SendCommand(4101, 0).exitCode, 0);
+    ASSERT_EQ(Command(2008, 0).exitCode, 0);
+    ASSERT_TRUE(Eventually([&] { return PanelGot("WM_COMMAND 40124 0 posted"); }, 10000)) << Joined(PanelLog());
+    ASSERT_TRUE(Eventually([&] { return PanelLog().back() == "WM_COMMAND 40113 0 posted"; })) << Joined(PanelLog());
+
+    // Start, 8000, 4101, 40114 1, 2008, then the stop; between them time
+    // and size each second.
+    std::vector<std::string> others, ticks;
+    for (const std::string& line : PanelLog()) {
+        const bool tick = line.rfind("WM_COMMAND 40311 ", 0) == 0 || line.rfind("WM_COMMAND 40201 ", 0) == 0;
+        (tick ? ticks : others).push_back(line);
+    }
+    EXPECT_EQ(others, (std::vector<std::string>{
+                          "WM_COMMAND 40113 0 posted", "WM_COMMAND 42224 21 posted", "WM_COMMAND 40113 0 posted",
+                          "WM_COMMAND 40114 1 posted", "WM_COMMAND 40113 0 posted", "WM_COMMAND 40113 0 posted",
+                          "WM_COMMAND 40114 0 posted", "WM_COMMAND 40312 0 posted", "WM_COMMAND 40124 0 posted",
+                          "WM_COMMAND 40113 0 posted"}));
+    const std::size_t seconds = ticks.size() / 2;
+    ASSERT_GE(seconds, 2u);
+    std::vector<std::string> expectedTicks;
+    for (std::size_t i = 1; i <= seconds; ++i) {
+        expectedTicks.push_back("WM_COMMAND 40311 " + std::to_string(i * 1000) + " posted");
+        expectedTicks.push_back("WM_COMMAND 40201 " + std::to_string(i * 65536) + " posted");
+    }
+    EXPECT_EQ(ticks, expectedTicks);
+
+    EXPECT_EQ(fs::file_size(dir_ / "Captures" / "kv01.mpg"), seconds * 65536);
+    const auto thumb = skin::ReadBmpFile((dir_ / "Captures" / "kv01.bmp").string());
+    ASSERT_TRUE(thumb);
+    EXPECT_GT(CountColour(*thumb, 0, 0, thumb->Width(), thumb->Height(), skin::Rgb{191, 191, 0}), 0);
+    EXPECT_EQ(Setting("vemla", "AddItem"), "kv01.mpg");
+}
+
+TEST_F(VideoCapture, ASnapshotWritesABitmapAndTellsThePanel) {
+    ASSERT_EQ(Command(8000, 21).exitCode, 0);
+    ASSERT_EQ(Command(3001, 0).exitCode, 0);
+    ASSERT_TRUE(Eventually([&] { return PanelGot("WM_COMMAND 40124 0 posted"); })) << Joined(PanelLog());
+    EXPECT_EQ(PanelLog(), (std::vector<std::string>{"WM_COMMAND 40113 0 posted", "WM_COMMAND 42224 21 posted",
+                                                    "WM_COMMAND 40314 0 posted", "WM_COMMAND 40124 0 posted"}));
+    const auto picture = skin::ReadBmpFile((dir_ / "Captures" / "kv01.bmp").string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 160);
+    EXPECT_EQ(picture->Height(), 120);
+    EXPECT_EQ(picture->Get(0, 0), (skin::Rgb{191, 191, 191}));
+    EXPECT_EQ(Setting("vemla", "AddItem"), "kv01.bmp");
+}
+
+TEST_F(VideoCapture, TimeShiftHoldsItsFileStartsThePlaybackWindowAndLetsTheFileGo) {
+    const std::string file = WinePath((dir_ / "TimeShift.mpg").string());
+    ASSERT_EQ(Command(3005, 0).exitCode, 0);
+    ASSERT_EQ(Drive({"wait", kPlaybackClass, kPlaybackTitle, "20000"}).exitCode, 0) << "no playback window";
+    ASSERT_TRUE(Eventually([&] { return PanelGot("WM_COMMAND 40315 1 posted"); }, 10000)) << Joined(PanelLog());
+    EXPECT_TRUE(fs::exists(dir_ / "TimeShift.mpg"));
+    EXPECT_EQ(Drive({"file-delete", file}).exitCode, 1);  // held
+    ASSERT_EQ(Command(3007, 0).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return Drive({"file-delete", file}).exitCode == 0; }));
+    EXPECT_FALSE(fs::exists(dir_ / "TimeShift.mpg"));
+    const std::vector<std::string> log = PanelLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "WM_COMMAND 40113 0 posted"), 3) << Joined(log);
 }
 
 }  // namespace

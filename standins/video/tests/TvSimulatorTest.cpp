@@ -11,6 +11,8 @@
 
 #include "common/Ids.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeFiles.h"
+#include "platform/fake/FakeProcesses.h"
 #include "platform/fake/FakeProfile.h"
 #include "platform/fake/FakeTimers.h"
 #include "platform/fake/FakeWindows.h"
@@ -25,7 +27,7 @@ constexpr char kBroadcastPath[] = "C:\\tv\\broadcast.ini";
 
 class TvSimulatorTest : public testing::Test {
 protected:
-    TvSimulatorTest() : timers_(clock_), sim_(profiles_, windows_, timers_, kBroadcastPath) {
+    TvSimulatorTest() : timers_(clock_), sim_(profiles_, windows_, timers_, files_, processes_, "C:\\tv") {
         profiles_.WinIniFile().SetText("[AP]\r\n222APDirectory=C:\\tv\r\nQorSettingIniFile=QorSFile.ini\r\n");
         panel_ = windows_.Add(kPanelClass, kPanelTitle);
         tv_ = windows_.Add("Kestrova Zunto", "Tv");
@@ -49,6 +51,8 @@ protected:
     platform::fake::FakeTimers timers_;
     platform::fake::FakeWindows windows_;
     platform::fake::MemoryProfiles profiles_;
+    platform::fake::FakeFiles files_;
+    platform::fake::FakeProcesses processes_;
     TvSimulator sim_;
     platform::WindowId panel_ = 0;
     platform::WindowId tv_ = 0;
@@ -214,6 +218,154 @@ TEST_F(TvSimulatorTest, TuningTakesTheFullyScanListOrAFrequencyAndReportsTheChan
     EXPECT_EQ(s.label, "List 7");
     EXPECT_EQ(s.frequency, "471.00 MHz");
     EXPECT_EQ(s.kind, Screen::Kind::Noise);  // nothing within 1 MHz
+}
+
+// ---- recording, snapshots, time-shift, playback -----------------------------
+
+std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+TEST(TestCardBitmapTest, IsA24BitBitmapWithTheBarsOnTopAndPaddedRows) {
+    const std::vector<std::uint8_t> bmp = TestCardBitmap(7, 10, true);  // rows of 21 bytes padded to 24
+    ASSERT_EQ(bmp.size(), 54u + 24u * 10u);
+    EXPECT_EQ(bmp[0], 'B');
+    EXPECT_EQ(bmp[1], 'M');
+    EXPECT_EQ(Le32(bmp, 2), bmp.size());
+    EXPECT_EQ(Le32(bmp, 10), 54u);
+    EXPECT_EQ(Le32(bmp, 18), 7u);
+    EXPECT_EQ(Le32(bmp, 22), 10u);
+    EXPECT_EQ(bmp[28], 24);
+    // The top row is stored last: its last pixel is the blue bar (B, G, R).
+    const std::size_t top = 54 + 24 * 9;
+    EXPECT_EQ(std::vector<std::uint8_t>(bmp.begin() + top + 18, bmp.begin() + top + 21),
+              (std::vector<std::uint8_t>{191, 0, 0}));
+    EXPECT_EQ(std::vector<std::uint8_t>(bmp.begin() + top, bmp.begin() + top + 3),
+              (std::vector<std::uint8_t>{191, 191, 191}));
+    const std::vector<std::uint8_t> grey = TestCardBitmap(7, 10, false);
+    EXPECT_EQ(grey[top + 18], 96);
+}
+
+class CaptureTest : public TvSimulatorTest {
+protected:
+    CaptureTest() {
+        Settings().SetText("[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\n[vemla]\r\nCaptureFile=C:\\Captures\\Mine\\\r\n");
+        Broadcast("Air=2,5,21\r\nCable=5\r\n");
+        Command(ids::tv::kSelectCable, 0);
+        Command(ids::tv::kTuneChannel, 5);
+        windows_.ClearLog();
+    }
+    void Record(bool on) {
+        Command(ids::tv::kRecordState, on ? 1 : 0);
+        Command(ids::tv::kRecordToggle, 0);
+    }
+};
+
+TEST_F(CaptureTest, ARecordingReportsEverySecondAndLeavesTheFileAndItsThumbnail) {
+    Record(true);
+    EXPECT_TRUE(sim_.Recording());
+    timers_.Advance(3000);
+    Record(false);
+    EXPECT_FALSE(sim_.Recording());
+
+    const std::uint32_t second = kRecordBytesPerSecond;
+    EXPECT_EQ(ToPanel(), (std::vector<LoggedCommand>{
+                             Posted(ids::cmd::kAcknowledge, 0), Posted(ids::cmd::kRecordingState, 1),
+                             Posted(ids::cmd::kAcknowledge, 0),
+                             Posted(ids::cmd::kCaptureTime, 1000), Posted(ids::cmd::kFileSize, second),
+                             Posted(ids::cmd::kCaptureTime, 2000), Posted(ids::cmd::kFileSize, 2 * second),
+                             Posted(ids::cmd::kCaptureTime, 3000), Posted(ids::cmd::kFileSize, 3 * second),
+                             Posted(ids::cmd::kAcknowledge, 0), Posted(ids::cmd::kRecordingState, 0),
+                             Posted(ids::cmd::kCaptureEnded, 0), Posted(ids::cmd::kCapturedFile, 0),
+                             Posted(ids::cmd::kAcknowledge, 0)}));
+    EXPECT_TRUE(files_.IsDirectory("C:\\Captures\\Mine"));  // made on the way
+    EXPECT_EQ(files_.FileSize("C:\\Captures\\Mine\\kv01.mpg"), 3u * second);
+    const auto thumb = files_.ReadAll("C:\\Captures\\Mine\\kv01.bmp");
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(*thumb, TestCardBitmap(kThumbnailWidth, kThumbnailHeight, true));
+    EXPECT_EQ(Setting("vemla", "AddItem"), "kv01.mpg");
+    EXPECT_FALSE(timers_.Running(tv_, ids::tvtimer::kRecordTick));
+}
+
+TEST_F(CaptureTest, CapturedFilesTakeTheNextFreeNumberAndARepeatedStateChangesNothing) {
+    files_.PutText("C:\\Captures\\Mine\\kv01.mpg", "old");
+    files_.PutText("C:\\Captures\\Mine\\kv02.bmp", "old");
+    Record(true);
+    Record(true);  // already recording: still one recording
+    timers_.Advance(1000);
+    Record(false);
+    EXPECT_EQ(Setting("vemla", "AddItem"), "kv03.mpg");
+    EXPECT_EQ(files_.Text("C:\\Captures\\Mine\\kv01.mpg"), "old");
+    Command(ids::tv::kSnapshot, 0);
+    EXPECT_EQ(Setting("vemla", "AddItem"), "kv04.bmp");
+    EXPECT_TRUE(files_.IsFile("C:\\Captures\\Mine\\kv04.bmp"));
+    // A lone 2008 toggles.
+    Command(ids::tv::kRecordToggle, 0);
+    EXPECT_TRUE(sim_.Recording());
+}
+
+TEST_F(CaptureTest, ASnapshotWritesThePictureShownAndTellsThePanel) {
+    Command(ids::tv::kTuneChannel, 6);  // no carrier: noise, a grey picture
+    windows_.ClearLog();
+    Command(ids::tv::kSnapshot, 0);
+    EXPECT_EQ(files_.ReadAll("C:\\Captures\\Mine\\kv01.bmp"),
+              TestCardBitmap(kThumbnailWidth, kThumbnailHeight, false));
+    EXPECT_EQ(Setting("vemla", "AddItem"), "kv01.bmp");
+    EXPECT_EQ(ToPanel(), (std::vector<LoggedCommand>{Posted(ids::cmd::kSnapshotDone, 0),
+                                                     Posted(ids::cmd::kCapturedFile, 0)}));
+}
+
+TEST_F(CaptureTest, ASnapshotThatCannotBeWrittenStillEndsTheSnapshot) {
+    Settings().WriteText("vemla", "CaptureFile", "Q:\\Nowhere");  // no such drive
+    Command(ids::tv::kSnapshot, 0);
+    EXPECT_EQ(Setting("vemla", "AddItem"), "absent");
+    EXPECT_EQ(ToPanel(), (std::vector<LoggedCommand>{Posted(ids::cmd::kSnapshotDone, 0)}));
+}
+
+TEST_F(CaptureTest, TimeShiftHoldsItsFileStartsThePlaybackWindowAndCountsSeconds) {
+    Settings().WriteText("vemla", "TimeShiftFileRoot", "C:\\Shift\\TimeShift.mpg");
+    files_.MakeDirectories("C:\\Shift");
+    files_.PutText("C:\\tv\\Zolvane.exe", "program");
+    Command(ids::tv::kTimeShiftStart, 0);
+    EXPECT_TRUE(sim_.TimeShifting());
+    EXPECT_TRUE(files_.IsHeld("C:\\Shift\\TimeShift.mpg"));
+    EXPECT_FALSE(files_.Delete("C:\\Shift\\TimeShift.mpg"));  // held
+    ASSERT_EQ(processes_.Runs().size(), 1u);
+    EXPECT_EQ(processes_.Runs()[0].commandLine, "\"C:\\tv\\Zolvane.exe\"");
+    timers_.Advance(2000);
+    Command(ids::tv::kTimeShiftStop, 0);
+    timers_.Advance(2000);
+    EXPECT_EQ(ToPanel(), (std::vector<LoggedCommand>{Posted(ids::cmd::kAcknowledge, 0),
+                                                     Posted(ids::cmd::kTimeShiftTime, 1),
+                                                     Posted(ids::cmd::kTimeShiftTime, 2),
+                                                     Posted(ids::cmd::kAcknowledge, 0)}));
+    EXPECT_FALSE(sim_.TimeShifting());
+    EXPECT_TRUE(files_.Delete("C:\\Shift\\TimeShift.mpg"));  // let go
+}
+
+TEST_F(CaptureTest, ThePlaybackWindowComesFromTheInstallationOrIsNotStartedTwice) {
+    files_.PutText("C:\\tv\\Zolvane.exe", "program");  // the installation directory of win.ini
+    TvSimulator elsewhere(profiles_, windows_, timers_, files_, processes_, "C:\\elsewhere");
+    elsewhere.Attach(tv_);
+    elsewhere.OnCommand(ids::tv::kTimeShiftStart, 0);  // default file C:\TimeShift.mpg
+    EXPECT_TRUE(files_.IsHeld("C:\\TimeShift.mpg"));
+    ASSERT_EQ(processes_.Runs().size(), 1u);
+    EXPECT_EQ(processes_.Runs()[0].commandLine, "\"C:\\tv\\Zolvane.exe\"");
+    elsewhere.OnCommand(ids::tv::kTimeShiftStop, 0);
+
+    windows_.Add(kPlaybackClass, kPlaybackTitle);
+    elsewhere.OnCommand(ids::tv::kTimeShiftStart, 0);
+    EXPECT_EQ(processes_.Runs().size(), 1u);
+}
+
+TEST_F(CaptureTest, PlaybackShowsTheFileNamedInTheSettings) {
+    Settings().WriteText("vemla", "PlayBackFileRoot", "C:\\Captures\\Mine\\kv07.mpg");
+    Command(ids::tv::kPlaybackStart, 0);
+    EXPECT_EQ(sim_.Shown().capture, "Playing kv07.mpg");
+    Command(ids::tv::kPlaybackStop, 0);
+    EXPECT_EQ(sim_.Shown().capture, "");
+    EXPECT_EQ(ToPanel(), (std::vector<LoggedCommand>{Posted(ids::cmd::kAcknowledge, 0),
+                                                     Posted(ids::cmd::kAcknowledge, 0)}));
 }
 
 }  // namespace
