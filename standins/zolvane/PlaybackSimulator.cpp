@@ -29,11 +29,11 @@ void PlaybackSimulator::OnCommand(std::uint16_t id, std::intptr_t value) {
         position_ = 0;
         break;
     case pb::kPause: state_ = State::Paused; break;
-    case pb::kToEnd:
+    case pb::kToTheEnd:
         state_ = State::Playing;
         position_ = recorded_;
         break;
-    case pb::kToStart:
+    case pb::kToTheStart:
         state_ = State::Playing;
         position_ = 0;
         knobX_ = 0;
