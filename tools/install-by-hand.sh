@@ -16,6 +16,7 @@ target="$WINEPREFIX/drive_c/Program Files/TV Drovan"
 mkdir -p "$target"
 cp "$bin/qor.exe" "$target/qor.exe"
 cp "$bin/video.exe" "$target/video.ex_"
+cp "$bin/Zolvane.exe" "$target/Zolvane.exe"
 cp "$top/data/QorSFile.ini" "$target/QorSFile.ini"
 cp "$top/skins/QorPFile.ini" "$target/QorPFile.ini"
 for n in 1 2 3; do

@@ -1,0 +1,87 @@
+// Recording, time-shift and snapshots end to end under Wine: the real panel
+// with the TV window stand-in, which writes its captures into the capture
+// directory.  A real click on REC records until the second click; time-shift
+// holds its file until STOP, which deletes it two seconds later; a snapshot
+// leaves a picture.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "common/Ids.h"
+#include "tests/wine/PanelScreen.h"
+
+namespace fs = std::filesystem;
+using namespace winetest;
+
+namespace {
+
+// Air TV of Germany, E21 on the air; captures go to C:\Capture.
+std::string CaptureSettings() {
+    return "[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\nMinair=2\r\nMaxair=69\r\nMin=1\r\nMax=41\r\n"
+           "[ZuntoCrossbar]\r\nInputSource=4\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n"
+           "[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n21=TRUE\r\n[TVTuner]\r\nTVChannelAir=21\r\n"
+           "[vemla]\r\nCaptureFile=C:\\Capture\\\r\nTimeShiftFileRoot=C:\\Capture\\TimeShift.mpg\r\n"
+           "DiskFreeSpace=0\r\n";
+}
+
+class PanelCapture : public PanelScreenTest {
+protected:
+    void SetUp() override {
+        PanelScreenTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        WriteFile((install_ / "broadcast.ini").string(), "[Broadcast]\r\nAir=21\r\nCable=\r\n");
+        capture_ = fs::path(prefix_) / "drive_c" / "Capture";
+        fs::remove_all(capture_);
+        fs::create_directories(capture_);  // a directory that is not there has no free space
+        Settings(CaptureSettings());
+        StartQor();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0) << "the TV window was not started";
+        ASSERT_TRUE(Eventually([&] { return Drive({"visible", kTvClass, kTvTitle}).output == "1\n"; }, 10000));
+    }
+    void TearDown() override {
+        if (HaveDisplay()) CloseLeftOver("ZolvaneMediaPlayer", "Zolvane Media Player");
+        PanelScreenTest::TearDown();
+    }
+    RunResult PanelCommand(int id) { return Drive({"command", kPanelClass, kPanelTitle, std::to_string(id), "0"}); }
+
+    fs::path capture_;
+};
+
+TEST_F(PanelCapture, TwoClicksOnRecLeaveARecordingAndItsPicture) {
+    ClickButton(skin::kBtnRec);
+    // The panel sends the TV window the new state, then the toggle.
+    EXPECT_TRUE(Eventually([&] {
+        return ReadFile((install_ / "video.log").string()).find("WM_COMMAND 4101 1 sent") != std::string::npos;
+    }, 5000)) << ReadFile((install_ / "video.log").string());
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // the record button's 3 s wait
+    ClickButton(skin::kBtnRec);
+    EXPECT_TRUE(Eventually([&] { return fs::exists(capture_ / "kv01.mpg") && fs::exists(capture_ / "kv01.bmp"); },
+                           15000))
+        << "no recording in " << capture_;
+    EXPECT_GT(fs::file_size(capture_ / "kv01.mpg"), 0u);
+    EXPECT_TRUE(Eventually([&] { return Setting("vemla", "AddItem") == "kv01.mpg"; }, 5000))
+        << Setting("vemla", "AddItem");
+}
+
+TEST_F(PanelCapture, TimeShiftHoldsItsFileUntilStopDeletesIt) {
+    ASSERT_EQ(PanelCommand(ids::cmd::kTimeShift).exitCode, 0);
+    const fs::path file = capture_ / "TimeShift.mpg";
+    EXPECT_TRUE(Eventually([&] { return fs::exists(file); }, 10000)) << "no time-shift file";
+    EXPECT_EQ(Drive({"wait", "ZolvaneMediaPlayer", "Zolvane Media Player", "15000"}).exitCode, 0)
+        << "the playback window did not come";
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ClickButton(skin::kBtnStop);
+    EXPECT_TRUE(Eventually([&] { return !fs::exists(file); }, 15000)) << "the time-shift file is still there";
+}
+
+TEST_F(PanelCapture, ASnapshotLeavesAPicture) {
+    ASSERT_EQ(PanelCommand(ids::cmd::kSnapshot).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return fs::exists(capture_ / "kv01.bmp"); }, 10000)) << "no snapshot";
+    EXPECT_TRUE(Eventually([&] { return Setting("vemla", "AddItem") == "kv01.bmp"; }, 5000));
+}
+
+}  // namespace
