@@ -415,16 +415,38 @@ int ListViewFloor(const Args& a) {
 // microseconds.
 struct StepBench {
     bool tuned = false;
+    WORD wanted = 0;  // the command awaited; 0: a tune command
 };
 LRESULT CALLBACK StepBenchProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_COMMAND && (LOWORD(wp) == ids::tv::kTuneChannel || LOWORD(wp) == ids::tv::kTuneListIndex)) {
-        reinterpret_cast<StepBench*>(::GetWindowLongPtrA(w, GWLP_USERDATA))->tuned = true;
+    auto* bench = reinterpret_cast<StepBench*>(::GetWindowLongPtrA(w, GWLP_USERDATA));
+    const WORD id = LOWORD(wp);
+    const bool tune = id == ids::tv::kTuneChannel || id == ids::tv::kTuneListIndex;
+    if (msg == WM_COMMAND && bench != nullptr && (bench->wanted != 0 ? id == bench->wanted : tune)) {
+        bench->tuned = true;
         return 0;
     }
     return ::DefWindowProcA(w, msg, wp, lp);
 }
 
-int ChannelStepBench(const Args& a) {
+// Runs ROUNDS of: post COMMAND to the panel, wait for `wanted` (0: a tune
+// command) at the TV window this program plays; `after` runs after each round.
+int TvCommandBench(const Args& a, WORD wanted, void (*after)(HWND panel));
+
+int ChannelStepBench(const Args& a) { return TvCommandBench(a, 0, nullptr); }
+
+// Record start: REC (40016) until the recording state (4101) reaches the TV
+// window.  After each round the TV window reports the capture ended (40312),
+// which makes the record button ready again, as after a stop.
+int RecordBench(const Args& a) {
+    Args b;
+    b.v = {a[0], a[1], std::to_string(ids::cmd::kRecord), a[2]};
+    return TvCommandBench(b, ids::tv::kRecordState, [](HWND panel) {
+        ::PostMessageA(panel, WM_COMMAND, ids::cmd::kCaptureEnded, 0);
+        ::Sleep(200);
+    });
+}
+
+int TvCommandBench(const Args& a, WORD wanted, void (*after)(HWND panel)) {
     long long rounds = 0, command = 0;
     if (!ParseNumber(a[2], command) || !ParseNumber(a[3], rounds) || rounds <= 0) return Usage("bad numbers");
     const HWND panel = FindTarget(a);
@@ -438,6 +460,7 @@ int ChannelStepBench(const Args& a) {
                                       nullptr, wc.hInstance, nullptr);
     if (tv == nullptr) return kFailed;
     StepBench bench;
+    bench.wanted = wanted;
     ::SetWindowLongPtrA(tv, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&bench));
     for (long long r = 0; r < rounds; ++r) {
         bench.tuned = false;
@@ -453,6 +476,7 @@ int ChannelStepBench(const Args& a) {
         }
         if (!bench.tuned) return kFailed;
         Print(std::to_string(static_cast<long long>(MicrosecondsSince(start))));
+        if (after != nullptr) after(panel);
     }
     ::DestroyWindow(tv);
     return kOk;
@@ -918,6 +942,7 @@ const Subcommand kSubcommands[] = {
     {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
     {"listview-floor", 1, "ITEMS", ListViewFloor},
     {"step-bench", 4, "CLASS TITLE COMMAND ROUNDS", ChannelStepBench},
+    {"record-bench", 3, "CLASS TITLE ROUNDS", RecordBench},
     {"step-floor", 1, "MS", StepFloor},
     {"profile-get", 4, "FILE SECTION KEY DEFAULT", ProfileGet},
     {"profile-bench", 4, "FILE SECTION KEY N", ProfileBench},
