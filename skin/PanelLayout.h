@@ -30,6 +30,7 @@ enum ButtonIndex : int {
     kBtnPause = 27,
     kBtnStop = 28,
     kBtnMute = 30,
+    kBtnTool = 35,
     kBtnScan = 36,
     kBtnSkin = 37,
     kBtnOpenPanel = 38,
@@ -37,6 +38,8 @@ enum ButtonIndex : int {
     kBtnListView = 40,
     kBtnPaint = 41,
     kBtnMovieEdit = 42,
+    kBtnTeletext = 43,
+    kBtnStereo = 44,
     kBtnLogo = 46,
     kBtnDownClose = 47,
 };

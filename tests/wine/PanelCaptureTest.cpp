@@ -2,7 +2,7 @@
 // with the TV window stand-in, which writes its captures into the capture
 // directory.  A real click on REC records until the second click; time-shift
 // holds its file until STOP, which deletes it two seconds later; a snapshot
-// leaves a picture.
+// leaves a picture; TXT starts the Teletext program.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,7 +24,7 @@ std::string CaptureSettings() {
            "[ZuntoCrossbar]\r\nInputSource=4\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n"
            "[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n21=TRUE\r\n[TVTuner]\r\nTVChannelAir=21\r\n"
            "[vemla]\r\nCaptureFile=C:\\Capture\\\r\nTimeShiftFileRoot=C:\\Capture\\TimeShift.mpg\r\n"
-           "DiskFreeSpace=0\r\n";
+           "DiskFreeSpace=0\r\n[VideoStandard]\r\nVideoStandard=4\r\n";
 }
 
 class PanelCapture : public PanelScreenTest {
@@ -43,10 +43,33 @@ protected:
         ASSERT_TRUE(Eventually([&] { return Drive({"visible", kTvClass, kTvTitle}).output == "1\n"; }, 10000));
     }
     void TearDown() override {
-        if (HaveDisplay()) CloseLeftOver("ZolvaneMediaPlayer", "Zolvane Media Player");
+        if (HaveDisplay()) {
+            CloseLeftOver("ZolvaneMediaPlayer", "Zolvane Media Player");
+            CloseLeftOver("-", "Teletext");
+        }
         PanelScreenTest::TearDown();
     }
     RunResult PanelCommand(int id) { return Drive({"command", kPanelClass, kPanelTitle, std::to_string(id), "0"}); }
+
+    // The time-shift bar as the screen shows it now.
+    skin::Image ShownBar() {
+        const skin::Rect bar = CurrentLayout().Display().timeShiftBar;
+        const ScreenRect at = PanelRect();
+        return Screenshot().Crop(at.x + bar.x, at.y + bar.y, bar.w, bar.h);
+    }
+    // The columns of the bar that differ from how it looked before.
+    static int ChangedColumns(const skin::Image& before, const skin::Image& now) {
+        int changed = 0;
+        for (int x = 0; x < now.Width(); ++x) {
+            for (int y = 0; y < now.Height(); ++y) {
+                if (!(now.Get(x, y) == before.Get(x, y))) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+        return changed;
+    }
 
     fs::path capture_;
 };
@@ -57,7 +80,21 @@ TEST_F(PanelCapture, TwoClicksOnRecLeaveARecordingAndItsPicture) {
     EXPECT_TRUE(Eventually([&] {
         return ReadFile((install_ / "video.log").string()).find("WM_COMMAND 4101 1 sent") != std::string::npos;
     }, 5000)) << ReadFile((install_ / "video.log").string());
+    // While it records, the LCD counts the capture time and the file size up.
+    const skin::PanelLayout layout = CurrentLayout();
+    int seconds = -1, size = -1;
+    EXPECT_TRUE(Eventually([&] {
+        const skin::Image screen = Screenshot();
+        seconds = ShownCaptureSeconds(screen, layout);
+        size = ShownFileSize(screen, layout);
+        return seconds >= 1 && size > 0;
+    }, 8000)) << "the LCD shows capture time " << seconds << " and size " << size;
+    const int firstSeconds = seconds, firstSize = size;
     std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // the record button's 3 s wait
+    const skin::Image later = Screenshot();
+    SavePng(PanelRect(), "panel-recording.png");
+    EXPECT_GT(ShownCaptureSeconds(later, layout), firstSeconds);
+    EXPECT_GT(ShownFileSize(later, layout), firstSize);
     ClickButton(skin::kBtnRec);
     EXPECT_TRUE(Eventually([&] { return fs::exists(capture_ / "kv01.mpg") && fs::exists(capture_ / "kv01.bmp"); },
                            15000))
@@ -68,12 +105,21 @@ TEST_F(PanelCapture, TwoClicksOnRecLeaveARecordingAndItsPicture) {
 }
 
 TEST_F(PanelCapture, TimeShiftHoldsItsFileUntilStopDeletesIt) {
+    const skin::Image emptyBar = ShownBar();
     ASSERT_EQ(PanelCommand(ids::cmd::kTimeShift).exitCode, 0);
     const fs::path file = capture_ / "TimeShift.mpg";
     EXPECT_TRUE(Eventually([&] { return fs::exists(file); }, 10000)) << "no time-shift file";
     EXPECT_EQ(Drive({"wait", "ZolvaneMediaPlayer", "Zolvane Media Player", "15000"}).exitCode, 0)
         << "the playback window did not come";
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The bar fills as the recorded part grows (a few pixels every six
+    // seconds on its first scale).
+    std::this_thread::sleep_for(std::chrono::seconds(7));
+    const int early = ChangedColumns(emptyBar, ShownBar());
+    std::this_thread::sleep_for(std::chrono::seconds(7));
+    const int late = ChangedColumns(emptyBar, ShownBar());
+    SavePng(PanelRect(), "panel-timeshift.png");
+    EXPECT_GT(early, 0);
+    EXPECT_GT(late, early) << "the time-shift bar did not grow";
     ClickButton(skin::kBtnStop);
     EXPECT_TRUE(Eventually([&] { return !fs::exists(file); }, 15000)) << "the time-shift file is still there";
 }
@@ -82,6 +128,17 @@ TEST_F(PanelCapture, ASnapshotLeavesAPicture) {
     ASSERT_EQ(PanelCommand(ids::cmd::kSnapshot).exitCode, 0);
     EXPECT_TRUE(Eventually([&] { return fs::exists(capture_ / "kv01.bmp"); }, 10000)) << "no snapshot";
     EXPECT_TRUE(Eventually([&] { return Setting("vemla", "AddItem") == "kv01.bmp"; }, 5000));
+}
+
+// TXT starts the Teletext program from the directory win.ini names (the
+// hand installation puts its stand-in there), after asking the TV window
+// for the picture size Teletext needs.
+TEST_F(PanelCapture, TxtStartsTheTeletextProgram) {
+    ClickButton(skin::kBtnTeletext);
+    EXPECT_EQ(Drive({"wait", "-", "Teletext", "15000"}).exitCode, 0) << "no Teletext window";
+    EXPECT_EQ(Setting("vemla", "CaptureStreamSize"), "352x288");
+    EXPECT_NE(ReadFile((install_ / "video.log").string()).find("WM_COMMAND 3000 1 sent"), std::string::npos)
+        << ReadFile((install_ / "video.log").string());
 }
 
 }  // namespace

@@ -94,29 +94,51 @@ protected:
                   0);
     }
 
-    // The channel number the panel's LCD shows on the screen: its three
-    // digit cells read against the skin's digit strip; -1 when a cell
-    // shows no digit.
-    int ShownChannel(const skin::Image& screen, const skin::PanelLayout& layout) {
+    // The number an LCD field shows on the screen: its digit cells (units
+    // first, in panel coordinates) read against the skin's digit strip, where
+    // digit n starts `step` pixels after digit n - 1; -1 when a cell shows no
+    // digit.
+    int ShownNumber(const skin::Image& screen, const skin::PanelLayout& layout, const std::vector<skin::At>& cells,
+                    skin::Size cell, skin::At strip, int step) {
         const ScreenRect at = PanelRect();
-        const std::string strip = (install_ / ("panelbmp" + std::to_string(layout.SkinNumber())) / "otherbmp.bmp").string();
-        const std::optional<skin::Image> digits = skin::ReadBmpFile(strip);
+        const std::string file =
+            (install_ / ("panelbmp" + std::to_string(layout.SkinNumber())) / "otherbmp.bmp").string();
+        const std::optional<skin::Image> digits = skin::ReadBmpFile(file);
         if (!digits) return -1;
-        const skin::DisplayKeys& d = layout.Display();
-        int channel = 0;
-        for (int k = 2; k >= 0; --k) {
-            const skin::Image cell =
-                screen.Crop(at.x + d.chUnits.x - k * d.chDigitStep, at.y + d.chUnits.y, d.chDigit.w, d.chDigit.h);
+        int value = 0;
+        for (std::size_t k = cells.size(); k-- > 0;) {
+            const skin::Image shown = screen.Crop(at.x + cells[k].x, at.y + cells[k].y, cell.w, cell.h);
             int digit = -1;
             for (int n = 0; n < 10 && digit < 0; ++n) {
-                if (cell == digits->Crop(d.chStrip.x + n * d.chDigit.w, d.chStrip.y, d.chDigit.w, d.chDigit.h)) {
-                    digit = n;
-                }
+                if (shown == digits->Crop(strip.x + n * step, strip.y, cell.w, cell.h)) digit = n;
             }
             if (digit < 0) return -1;
-            channel = channel * 10 + digit;
+            value = value * 10 + digit;
         }
-        return channel;
+        return value;
+    }
+
+    // The channel number the panel's LCD shows on the screen.
+    int ShownChannel(const skin::Image& screen, const skin::PanelLayout& layout) {
+        const skin::DisplayKeys& d = layout.Display();
+        std::vector<skin::At> cells;
+        for (int k = 0; k < 3; ++k) cells.push_back({d.chUnits.x - k * d.chDigitStep, d.chUnits.y});
+        return ShownNumber(screen, layout, cells, d.chDigit, d.chStrip, d.chDigit.w);
+    }
+    // The capture time the LCD shows, in seconds (hours, minutes and seconds
+    // fields); -1 when unreadable.
+    int ShownCaptureSeconds(const skin::Image& screen, const skin::PanelLayout& layout) {
+        const skin::DisplayKeys& d = layout.Display();
+        const std::vector<skin::At> cells(d.capture.begin(), d.capture.end());
+        const int hhmmss = ShownNumber(screen, layout, cells, d.capDigit, d.capStrip, d.capStep);
+        if (hhmmss < 0) return -1;
+        return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100;
+    }
+    // The file size the LCD shows; -1 when unreadable.
+    int ShownFileSize(const skin::Image& screen, const skin::PanelLayout& layout) {
+        const skin::DisplayKeys& d = layout.Display();
+        const std::vector<skin::At> cells(d.fileSize.begin(), d.fileSize.end());
+        return ShownNumber(screen, layout, cells, d.sizeDigit, d.sizeStrip, d.sizeStep);
     }
 
     static void MovePointerAway() { winetest::Run({"xdotool", "mousemove", "1", "1"}); }

@@ -157,6 +157,19 @@ int Rect(const Args& a) {
     return kOk;
 }
 
+// The screen rectangle of control ID of a dialog.
+int ItemRect(const Args& a) {
+    long long id = 0;
+    if (!ParseNumber(a[2], id)) return Usage("bad control id");
+    const HWND dialog = FindTarget(a);
+    const HWND item = dialog != nullptr ? ::GetDlgItem(dialog, static_cast<int>(id)) : nullptr;
+    RECT r{};
+    if (item == nullptr || !::GetWindowRect(item, &r)) return kFailed;
+    Print(std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + " " +
+          std::to_string(r.bottom - r.top));
+    return kOk;
+}
+
 template <typename Test>
 int WindowFlag(const Args& a, Test&& test) {
     const HWND w = FindTarget(a);
@@ -931,6 +944,7 @@ const Subcommand kSubcommands[] = {
     {"send", 5, "CLASS TITLE MSG WPARAM LPARAM", Send},
     {"command", 4, "CLASS TITLE ID LPARAM", Command},
     {"rect", 2, "CLASS TITLE", Rect},
+    {"item-rect", 3, "CLASS TITLE ID", ItemRect},
     {"visible", 2, "CLASS TITLE", Visible},
     {"topmost", 2, "CLASS TITLE", Topmost},
     {"iconic", 2, "CLASS TITLE", Iconic},
