@@ -23,6 +23,8 @@ ctest --preset native -L unit -j "$jobs" --output-on-failure
 echo "== unit tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --preset native-asan -L unit -j "$jobs" --output-on-failure
+echo "== fuzz targets, 20 s each (tools/fuzz.sh SECONDS for longer runs)"
+tools/fuzz.sh 20
 
 echo "== Wine tests (win64 programs)"
 cleanup() { qor_wine_stop; qor_pulse_stop; qor_xvfb_stop; }

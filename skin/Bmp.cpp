@@ -92,15 +92,20 @@ void Image::FillRect(int x, int y, int w, int h, Rgb c) {
 
 void Image::Blit(int dx, int dy, int w, int h, const Image& src, int sx, int sy) {
     if (w <= 0 || h <= 0) return;
-    // Clip against the source, then against the destination, moving both corners together.
-    auto clip = [&](int& a, int& b, int& len, int limitA, int limitB) {
+    // Clip against the source, then against the destination, moving both
+    // corners together; in 64 bits, so that corners far outside either
+    // picture cannot overflow.
+    long long sxl = sx, dxl = dx, wl = w, syl = sy, dyl = dy, hl = h;
+    auto clip = [](long long& a, long long& b, long long& len, long long limitA, long long limitB) {
         if (a < 0) { b -= a; len += a; a = 0; }
         if (b < 0) { a -= b; len += b; b = 0; }
         len = std::min(len, std::min(limitA - a, limitB - b));
     };
-    clip(sx, dx, w, src.width_, width_);
-    clip(sy, dy, h, src.height_, height_);
-    if (w <= 0 || h <= 0) return;
+    clip(sxl, dxl, wl, src.width_, width_);
+    clip(syl, dyl, hl, src.height_, height_);
+    if (wl <= 0 || hl <= 0) return;
+    sx = static_cast<int>(sxl), dx = static_cast<int>(dxl), w = static_cast<int>(wl);
+    sy = static_cast<int>(syl), dy = static_cast<int>(dyl), h = static_cast<int>(hl);
     if (&src == this) {
         Image copy = src.Crop(sx, sy, w, h);
         Blit(dx, dy, w, h, copy, 0, 0);
@@ -214,8 +219,10 @@ std::optional<Image> DecodeBmp(std::span<const std::uint8_t> bytes, std::string*
     Channel red, green, blue;
     if (bits == 16 || bits == 32) {
         if (compression == kBiBitfields) {
+            // Headers of 52 bytes and more hold the masks; after a shorter
+            // one they follow it.
             const std::uint8_t* m = h + kInfoHeaderSize;
-            if (headerSize == kInfoHeaderSize) {
+            if (headerSize < kInfoHeaderSize + 12) {
                 if (size < tableStart + 12) {
                     Fail(error, "truncated colour masks");
                     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -168,6 +169,15 @@ TEST(BmpReader, RefusesMalformedFiles) {
         {"palette larger than the bit count allows",
          Build({2, 1, 1, 0, {0, 1, 2}, {}, {{0}}})},
         {"bit fields with a gap in a mask", Build({1, 1, 32, 3, {}, {0x00F0F000, 0xFF00, 0xFF}, {{0, 0, 0, 0}}})},
+        // A 44-byte header is too short to hold the masks, so they follow
+        // it; here the file ends with the header.
+        {"bit fields after a short header, file ending there",
+         [] {
+             Bytes b(14 + 44, 0);
+             b[0] = 'B', b[1] = 'M', b[10] = 14 + 44, b[14] = 44, b[18] = 1, b[22] = 1, b[26] = 1, b[28] = 32,
+             b[30] = 3;
+             return b;
+         }()},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -218,6 +228,14 @@ TEST(Image, FillBlitAndClipping) {
     dst.Blit(0, 0, 5, 5, src, 1, 1);  // source clipped to one pixel
     EXPECT_EQ(dst.Get(0, 0), (Rgb{40, 0, 0}));
     EXPECT_EQ(dst.Get(1, 0), Rgb{});
+
+    // Corners at the ends of the int range clip away without overflowing.
+    const Image before = dst;
+    dst.Blit(INT_MIN, 0, 2, 2, src, 0, 0);
+    dst.Blit(0, INT_MIN, INT_MAX, INT_MAX, src, 0, 0);
+    dst.Blit(0, 0, INT_MAX, 2, src, INT_MIN, 0);
+    dst.Blit(INT_MAX, INT_MAX, INT_MAX, INT_MAX, src, INT_MAX, 0);
+    EXPECT_EQ(dst, before);
 
     // Overlapping copy within one picture reads the source before writing.
     Image row(4, 1);

@@ -4,7 +4,8 @@
 
 QOR_PACKAGES=(cmake ninja-build g++ ccache googletest libgtest-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64
-  xvfb xdotool x11-utils libx11-dev imagemagick mscompress util-linux procps pulseaudio)
+  xvfb xdotool x11-utils libx11-dev imagemagick mscompress util-linux procps pulseaudio
+  clang-14 libclang-rt-14-dev)
 
 qor_install_packages() {
   local missing=() p

@@ -26,12 +26,20 @@ private:
 };
 }  // namespace
 
+const ini::ValueIndex* MemoryProfile::Index() {
+    constexpr int kReadsBeforeIndexing = 16;
+    if (!index_ && ++readsSinceChange_ > kReadsBeforeIndexing) index_.emplace(text_);
+    return index_ ? &*index_ : nullptr;
+}
+
 std::string MemoryProfile::ReadText(std::string_view section, std::string_view key,
                                     std::string_view def, std::size_t capacity) {
+    if (const ini::ValueIndex* index = Index()) return index->ReadText(section, key, def, capacity);
     return ini::ReadTextResult(text_, section, key, def, capacity);
 }
 
 std::uint32_t MemoryProfile::ReadInt(std::string_view section, std::string_view key, std::int32_t def) {
+    if (const ini::ValueIndex* index = Index()) return index->ReadInt(section, key, def);
     return ini::ReadIntResult(text_, section, key, def);
 }
 
@@ -40,6 +48,7 @@ bool MemoryProfile::Rewrite(Change&& change) {
     ini::Document doc = ini::Document::Parse(text_);
     if (!change(doc)) return true;
     text_ = doc.Serialize();
+    Changed();
     ++writes_;
     return true;
 }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/Profile.h"
+#include "platform/ini/IniText.h"
 
 namespace platform::fake {
 
@@ -20,15 +22,28 @@ public:
     bool DeleteSection(std::string_view section) override;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        Changed();
+    }
     int Writes() const { return writes_; }  // times the file was rewritten
 
 private:
     template <typename Change>
     bool Rewrite(Change&& change);
+    // A text read many times between two changes (a skin's layout and
+    // shapes are hundreds of keys) is indexed once; the index answers
+    // exactly as the scanning reads do.
+    const ini::ValueIndex* Index();
+    void Changed() {
+        index_.reset();
+        readsSinceChange_ = 0;
+    }
 
     std::string text_;
     int writes_ = 0;
+    std::optional<ini::ValueIndex> index_;
+    int readsSinceChange_ = 0;
 };
 
 // Private files by path (created empty on first use) and win.ini.  Stores it
