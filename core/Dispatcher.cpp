@@ -321,25 +321,17 @@ void SwitchSource(PanelContext& ctx, const SourceInfo& src) {
 void CycleSource(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     if (s.Standby || !ctx.tv.Exists()) return;
-    // The source that follows codes 1..4, and the command that selects it.
-    struct Next {
-        int code;
-        std::uint16_t command;
-    };
-    static constexpr Next kNext[] = {{2, cmd::kSourceAir}, {3, cmd::kSourceCable}, {4, cmd::kSourceAvIn}, {5, cmd::kSourceSVideo}};
+    // The commands of the sources that follow codes 1..4.
+    static constexpr std::uint16_t kNext[] = {cmd::kSourceAir, cmd::kSourceCable, cmd::kSourceAvIn,
+                                              cmd::kSourceSVideo};
+    // The source switch itself sets SourceCode when it goes through: a switch
+    // the panel refuses (still waiting for the TV window, a scan) leaves the
+    // source and its code as they were.
     if (s.SourceCode >= 1 && s.SourceCode <= 4) {
-        const Next& n = kNext[s.SourceCode - 1];
-        s.SourceCode = n.code;
-        ctx.PostToSelf(n.command);
+        ctx.PostToSelf(kNext[s.SourceCode - 1]);
     } else if (s.SourceCode == 5) {
-        s.SourceCode = 1;
         ctx.tv.Send(cmd::kFmSupport);
-        if (s.FmSupported) {
-            ctx.PostToSelf(cmd::kSourceFm);
-        } else {
-            s.SourceCode = 2;
-            ctx.PostToSelf(cmd::kSourceAir);
-        }
+        ctx.PostToSelf(s.FmSupported ? cmd::kSourceFm : cmd::kSourceAir);
     }
 }
 
@@ -561,7 +553,7 @@ constexpr Route kRoutes[] = {
     {cmd::kRecall, cmd::kRecall, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.channels.Recall(); }},
     {cmd::kAcknowledge, cmd::kAcknowledge, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.s.AwaitingTv = 0; }},
     {cmd::kRecordingState, cmd::kRecordingState,
-     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.Recording = Value(v); }},
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.Recording = Value(v) != 0 ? 1 : 0; }},
     {cmd::kPreviewEnded, cmd::kPreviewEnded, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.s.PreviewOn = 0; }},
     {cmd::kSchedulerClosed, cmd::kSchedulerClosed,
      [](PanelContext& c, std::uint16_t, std::intptr_t) { c.s.SchedulerLaunched = 0; }},
@@ -673,6 +665,17 @@ bool Dispatch(PanelContext& ctx, std::uint16_t id, std::intptr_t lParam) {
     if (route == nullptr) return false;
     route->handler(ctx, id, lParam);
     return true;
+}
+
+std::vector<std::uint16_t> RoutedCommands() {
+    std::vector<std::uint16_t> ids;
+    for (const SourceInfo& src : kSources) ids.push_back(src.command);
+    for (const Route& r : kRoutes) {
+        for (std::uint32_t id = r.first; id <= r.last; ++id) ids.push_back(static_cast<std::uint16_t>(id));
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 void OnTimer(PanelContext& ctx, std::uint32_t id) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/PanelContext.h"
 
@@ -26,6 +27,10 @@ bool PassesGates(const PanelSession& s, std::uint16_t id);
 // handler (the window procedure then takes the default handling); a command
 // dropped by the gates counts as handled.
 bool Dispatch(PanelContext& ctx, std::uint16_t id, std::intptr_t lParam);
+
+// Every identifier the command table routes, in ascending order (for tools
+// and tests that drive the panel with any command).
+std::vector<std::uint16_t> RoutedCommands();
 
 // WM_TIMER of the panel window.
 void OnTimer(PanelContext& ctx, std::uint32_t id);

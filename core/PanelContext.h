@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "channels/Channels.h"
@@ -116,6 +117,9 @@ struct PanelContext {
     tvlink::Capture capture;                   // recording, time-shift, playback, snapshots, Teletext
     PowerGuard* power = nullptr;               // the saved power settings
     bool destroyed = false;                    // the WM_DESTROY work has run
+    // When the panel first saw PanelSession::AwaitingTv set (clock ms), for
+    // giving up an acknowledgement that does not come.
+    std::optional<std::uint64_t> awaitingSince;
 
     // WM_COMMAND to the panel itself: queued, or run at once (nested).
     bool PostToSelf(std::uint16_t id, std::intptr_t lParam = 0) {

@@ -5,9 +5,26 @@
 
 namespace core {
 
+void GiveUpStaleWait(PanelContext& ctx) {
+    PanelSession& s = ctx.s;
+    if (!s.AwaitingTv) {
+        ctx.awaitingSince.reset();
+        return;
+    }
+    const std::uint64_t now = ctx.clock.NowMs();
+    if (!ctx.awaitingSince) ctx.awaitingSince = now;
+    const bool nobodyToAnswer =
+        !ctx.tv.Exists() && !ctx.tv.StartPending() && ctx.windows.Find(kPlaybackClass, kPlaybackTitle) == 0;
+    if (nobodyToAnswer || now - *ctx.awaitingSince >= kAwaitLimitMs) {
+        s.AwaitingTv = 0;
+        ctx.awaitingSince.reset();
+    }
+}
+
 std::optional<std::intptr_t> HandlePanelMessage(PanelContext& ctx, platform::WindowId self, std::uint32_t msg,
                                                 std::uintptr_t wParam, std::intptr_t lParam) {
     namespace win = platform::win;
+    if (msg != win::kWmCreate && msg != win::kWmDestroy) GiveUpStaleWait(ctx);
     switch (msg) {
         case win::kWmCreate:
             OnCreate(ctx, self);

@@ -12,6 +12,16 @@
 
 namespace core {
 
+// How long the panel waits for the acknowledgement (40113) of a source
+// switch or a transport command: the TV window takes up to 10 s to start.
+inline constexpr std::uint64_t kAwaitLimitMs = 15000;
+
+// The panel never waits for good on a window that does not answer: before
+// each message it gives up an acknowledgement that has not come within
+// kAwaitLimitMs, or that no TV window, TV window start or playback window is
+// left to send.
+void GiveUpStaleWait(PanelContext& ctx);
+
 std::optional<std::intptr_t> HandlePanelMessage(PanelContext& ctx, platform::WindowId self, std::uint32_t msg,
                                                 std::uintptr_t wParam, std::intptr_t lParam);
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/PanelFixture.h"
+#include "core/PanelWindow.h"
 #include "common/Ids.h"
 
 namespace {
 
 namespace win = platform::win;
 using platform::fake::LoggedCommand;
+using platform::WindowId;
 
 class Commands : public coretest::PanelTest {};
 
@@ -432,3 +434,44 @@ TEST_F(Commands, UnknownIdentifiersGoToTheDefaultHandling) {
 }
 
 }  // namespace
+
+// The TV window reports its recording state as a flag whatever number it
+// sends.
+TEST_F(Commands, TheRecordingStateIsAFlag) {
+    const struct {
+        std::intptr_t value;
+        int recording;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {-1, 1}, {1 << 20, 1}};
+    for (const auto& c : cases) {
+        Command(ids::cmd::kRecordingState, c.value);
+        EXPECT_EQ(session.Recording, c.recording) << c.value;
+    }
+}
+
+// The panel does not wait for good on an acknowledgement that cannot or
+// does not come: with nobody left to send it, the next message ends the
+// wait; from a window that stays silent, it ends after the time limit.
+TEST_F(Commands, AWaitForAnAcknowledgementIsGivenUp) {
+    const struct {
+        const char* name;
+        bool tvStays;
+        std::uint64_t waitMs;
+        int awaiting;
+    } cases[] = {
+        {"the TV window vanished", false, 0, 0},
+        {"a silent TV window, shortly", true, core::kAwaitLimitMs - 1000, 1},
+        {"a silent TV window, past the limit", true, core::kAwaitLimitMs, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowId tv = AddTv();
+        session.AwaitingTv = 1;
+        Command(ids::cmd::kVolumeUp);  // the panel notes the wait
+        if (!c.tvStays) windows.Remove(tv);
+        clock.Advance(c.waitMs);
+        Command(ids::cmd::kVolumeUp);
+        EXPECT_EQ(session.AwaitingTv, c.awaiting);
+        if (c.tvStays) windows.Remove(tv);
+        Command(ids::cmd::kVolumeUp);
+    }
+}

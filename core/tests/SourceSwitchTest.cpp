@@ -258,20 +258,33 @@ TEST_F(SourceSwitch, VideoInputClosesTheChannelListAndKeyICycles) {
         std::uint16_t posted;
         int to;
     } steps[] = {{1, 40012, 2}, {2, 40034, 3}, {3, 40010, 4}, {4, 40011, 5}, {5, 40039, 1}};
+    // The posted switch, once it runs, sets the source code.
     for (const Step& st : steps) {
         SCOPED_TRACE(st.from);
         session.SourceCode = st.from;
+        session.AwaitingTv = 0;  // the TV window acknowledged the last switch
         windows.ClearLog();
         ASSERT_TRUE(core::Dispatch(ctx, 40319, 0));
-        EXPECT_EQ(session.SourceCode, st.to);
         EXPECT_EQ(windows.CommandsTo(panel).back(), (LoggedCommand{st.posted, 0, true}));
-        windows.DropQueued();
+        Pump();
+        EXPECT_EQ(session.SourceCode, st.to);
     }
     tvHasFm = false;
     session.SourceCode = 5;
+    session.AwaitingTv = 0;
     core::Dispatch(ctx, 40319, 0);
-    EXPECT_EQ(session.SourceCode, 2);
     EXPECT_EQ(windows.CommandsTo(panel).back(), (LoggedCommand{40012, 0, true}));
+    Pump();
+    EXPECT_EQ(session.SourceCode, 2);
+
+    // A switch the panel refuses (the TV window has not acknowledged the
+    // last one) leaves the source and its code together.
+    windows.ClearLog();
+    session.AwaitingTv = 1;
+    Command(40319);
+    EXPECT_EQ(windows.CommandsTo(panel).back(), (LoggedCommand{40034, 0, true}));
+    EXPECT_EQ(session.SourceCode, 2);
+    EXPECT_EQ(session.AirMode, 1);
 }
 
 }  // namespace
