@@ -21,10 +21,19 @@ void GiveUpStaleWait(PanelContext& ctx) {
     }
 }
 
-std::optional<std::intptr_t> HandlePanelMessage(PanelContext& ctx, platform::WindowId self, std::uint32_t msg,
-                                                std::uintptr_t wParam, std::intptr_t lParam) {
+void NoticeLostTvWindow(PanelContext& ctx) {
+    PanelSession& s = ctx.s;
+    const bool runsInTv = s.Recording || s.TimeShifting || s.PlayingBack || s.SnapshotPending || s.Scanning();
+    if (!runsInTv || s.Standby || ctx.tv.Exists() || ctx.tv.StartPending()) return;
+    ctx.capture.TvWindowLost();
+    if (s.Scanning()) ctx.scanning.Ended();
+}
+
+namespace {
+
+std::optional<std::intptr_t> Handle(PanelContext& ctx, platform::WindowId self, std::uint32_t msg,
+                                    std::uintptr_t wParam, std::intptr_t lParam) {
     namespace win = platform::win;
-    if (msg != win::kWmCreate && msg != win::kWmDestroy) GiveUpStaleWait(ctx);
     switch (msg) {
         case win::kWmCreate:
             OnCreate(ctx, self);
@@ -47,6 +56,23 @@ std::optional<std::intptr_t> HandlePanelMessage(PanelContext& ctx, platform::Win
         default:
             return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<std::intptr_t> HandlePanelMessage(PanelContext& ctx, platform::WindowId self, std::uint32_t msg,
+                                                std::uintptr_t wParam, std::intptr_t lParam) {
+    namespace win = platform::win;
+    const bool lifecycle = msg == win::kWmCreate || msg == win::kWmDestroy;
+    if (!lifecycle) {
+        NoticeLostTvWindow(ctx);
+        GiveUpStaleWait(ctx);
+    }
+    const std::optional<std::intptr_t> result = Handle(ctx, self, msg, wParam, lParam);
+    // A late word from a TV window that has gone since (a recording state,
+    // a scan) does not outlive it either.
+    if (!lifecycle && result) NoticeLostTvWindow(ctx);
+    return result;
 }
 
 }  // namespace core

@@ -22,6 +22,11 @@ inline constexpr std::uint64_t kAwaitLimitMs = 15000;
 // left to send.
 void GiveUpStaleWait(PanelContext& ctx);
 
+// Before each message: when a recording, time-shift, playback, snapshot or
+// scan runs in a TV window that is no longer there (and none is starting),
+// they end in the panel too, so that it takes every command again.
+void NoticeLostTvWindow(PanelContext& ctx);
+
 std::optional<std::intptr_t> HandlePanelMessage(PanelContext& ctx, platform::WindowId self, std::uint32_t msg,
                                                 std::uintptr_t wParam, std::intptr_t lParam);
 

@@ -230,6 +230,19 @@ void Capture::Stop() {
     }
 }
 
+void Capture::TvWindowLost() {
+    core::PanelSession& s = e_.s;
+    if (s.PlayingBack || s.TimeShifting) Stop();
+    if (s.Recording) {
+        s.Recording = 0;
+        s.RecordToggleReady = 1;
+        e_.timers.Stop(e_.panel, ids::timer::kRecordReady);
+        e_.view.DrawRecordState(false);
+        e_.windows.Post(e_.panel, win::kWmCommand, win::MakeCommandWParam(cmd::kCaptureEnded), 0);
+    }
+    s.SnapshotPending = 0;  // its picture will not come
+}
+
 void Capture::Transport(std::uint16_t command) {
     core::PanelSession& s = e_.s;
     if (command == cmd::kStop) {

@@ -113,6 +113,9 @@ public:
     void BarTimer();                // the time-shift bar's timer
     void PlaceTimeShiftKnob(std::intptr_t units);  // 40301
     void PlacePlaybackKnob(int x);                 // 40327
+    // The TV window went away without a word (it crashed or was ended):
+    // what ran in it ends here too, as if it had reported the end.
+    void TvWindowLost();
 
 private:
     void TellScheduler();

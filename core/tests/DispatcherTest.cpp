@@ -241,6 +241,7 @@ TEST_F(Commands, CloseSavesPictureValuesAndDestroysOnce) {
 }
 
 TEST_F(Commands, CloseAndDestroyWaitWhileScanning) {
+    AddTv();  // the scan runs in it
     session.AirScanning = 1;
     Command(32772);
     Command(105);
@@ -306,6 +307,7 @@ TEST_F(Commands, ScheduleProgramIsStartedOnceAndAnswered) {
 }
 
 TEST_F(Commands, TvWindowNotifications) {
+    AddTv();  // they come from it
     Settings().WriteText("vemla", "UseFullScan", "FALSE");
     session.AirMode = 1;
     Command(42224, 21);
@@ -366,6 +368,7 @@ TEST_F(Commands, TrayDoubleClickHidesAndShowsThePanel) {
 }
 
 TEST_F(Commands, PlaybackWindowAsksForTheTimeShiftStart) {
+    AddTv();  // it records what the playback window plays
     const auto playback = windows.Add(core::kPlaybackClass, core::kPlaybackTitle);
     session.TimeShifting = 1;
     session.TimeShiftStart = {23, 59, 30};
@@ -433,11 +436,10 @@ TEST_F(Commands, UnknownIdentifiersGoToTheDefaultHandling) {
     EXPECT_TRUE(windows.CommandsTo(player).empty());
 }
 
-}  // namespace
-
 // The TV window reports its recording state as a flag whatever number it
 // sends.
 TEST_F(Commands, TheRecordingStateIsAFlag) {
+    AddTv();
     const struct {
         std::intptr_t value;
         int recording;
@@ -475,3 +477,41 @@ TEST_F(Commands, AWaitForAnAcknowledgementIsGivenUp) {
         Command(ids::cmd::kVolumeUp);
     }
 }
+
+// A TV window that dies takes what ran in it along: the next message the
+// panel handles ends it there too, and a source command then starts the TV
+// window program once.
+TEST_F(Commands, WhatRanInATvWindowThatDiedEnds) {
+    const struct {
+        const char* name;
+        std::int32_t core::PanelSession::*flag;
+    } cases[] = {
+        {"recording", &core::PanelSession::Recording},   {"time-shift", &core::PanelSession::TimeShifting},
+        {"playback", &core::PanelSession::PlayingBack},  {"snapshot", &core::PanelSession::SnapshotPending},
+        {"air scan", &core::PanelSession::AirScanning},
+    };
+    Settings().SetText("[ZuntoCrossbar]\r\nInputSource=4\r\n[vemla]\r\nTimeShiftFileRoot=C:\\shift.mpg\r\n");
+    TvAppearsWhenStarted();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowId tv = AddTv();
+        Command(ids::cmd::kSourceAir);
+        session.AwaitingTv = 0;
+        session.*c.flag = 1;
+        windows.Remove(tv);
+        clock.Advance(11000);  // no start of the program is still on its way
+        Command(ids::cmd::kVolumeUp);
+        EXPECT_EQ(session.*c.flag, 0);
+        EXPECT_FALSE(session.Busy());
+
+        const std::size_t started = processes.Runs().size();
+        Command(ids::cmd::kSourceAir);
+        Command(ids::cmd::kSourceAir);
+        EXPECT_EQ(processes.Runs().size(), started + 1) << "the TV window program is started once";
+        windows.Remove(Tv());
+        clock.Advance(11000);
+        Command(ids::cmd::kVolumeUp);
+    }
+}
+
+}  // namespace

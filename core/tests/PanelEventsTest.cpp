@@ -399,6 +399,7 @@ TEST_F(PanelEventsTest, KeysGiveTheirCommandsAndOnlyUpDownAndFWhileBusy) {
 class TimeShiftBar : public PanelEventsTest {
 protected:
     void SetUp() override {
+        AddTv();  // it records what the playback window plays
         player = windows.Add(core::kPlaybackClass, core::kPlaybackTitle);
         // Time-shift began 60 s ago: 10 units of 6 s, on a scale of 100 units
         // the recorded part is the first 10 * 294 / 100 = 29 pixels.

@@ -179,6 +179,10 @@ protected:
             windows.Find(kPlaybackClass, kPlaybackTitle) == 0) {
             why << "waiting for a TV or playback window that is not there; ";
         }
+        if (handled && !s.Standby && !ctx.tv.Exists() && !ctx.tv.StartPending() &&
+            (s.Recording || s.TimeShifting || s.PlayingBack || s.SnapshotPending || s.Scanning())) {
+            why << "something still runs in a TV window that is gone; ";
+        }
 
         // The settings file: flags spelt TRUE or FALSE, numbers stay numbers,
         // nothing torn.
