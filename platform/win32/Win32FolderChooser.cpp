@@ -17,9 +17,18 @@ struct ItemList {
     }
 };
 
+// The shell's browser wants COM on this thread; it is left as it was found.
+struct ComApartment {
+    HRESULT started = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ~ComApartment() {
+        if (SUCCEEDED(started)) ::CoUninitialize();
+    }
+};
+
 }  // namespace
 
 std::optional<std::string> Win32FolderChooser::ChooseFolder(WindowId owner, const std::string& title) {
+    const ComApartment com;
     std::vector<char> display(MAX_PATH + 1, '\0');
     BROWSEINFOA info{};
     info.hwndOwner = reinterpret_cast<HWND>(owner);
