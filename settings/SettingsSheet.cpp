@@ -24,6 +24,8 @@ platform::SheetOptions SettingsSheetOptions(const skin::TextStore& texts, std::s
     options.caption = texts.Text(skin::TextGroup::SettingsSheet, "ALLSETTINGS");
     options.noApplyButton = true;
     options.noContextHelp = true;
+    // Owned by the panel at the screen's edge, the sheet would hang off it.
+    options.centred = true;
     for (const platform::DialogLogic* page : pages) {
         std::string title;
         for (const PageTitle& t : kTitles) {

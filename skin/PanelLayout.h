@@ -30,6 +30,7 @@ enum ButtonIndex : int {
     kBtnPause = 27,
     kBtnStop = 28,
     kBtnMute = 30,
+    kBtnTool = 35,
     kBtnScan = 36,
     kBtnSkin = 37,
     kBtnOpenPanel = 38,

@@ -109,6 +109,7 @@ TEST_F(SettingsPagesTest, TheSheetIsCaptionedAndTitledFromTheTextsWithOkAndCance
         EXPECT_TRUE(o.noApplyButton);
         EXPECT_TRUE(o.noContextHelp);
         EXPECT_FALSE(o.wizard);
+        EXPECT_TRUE(o.centred);
         EXPECT_EQ(sheet.CurrentIndex(), 0);
         // A page is made the first time it shows.
         for (int i = 0; i < sheet.PageCount(); ++i) initialised.push_back(sheet.Page(i).Initialised());

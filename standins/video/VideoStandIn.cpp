@@ -250,7 +250,7 @@ void TestCard(HDC dc, const RECT& c, const video::Screen& s) {
          RGB(255, 255, 255));
     Text(dc, s.source + (s.activity.empty() ? "" : "  -  " + s.activity), {0, wedgeBottom + line, w, wedgeBottom + 2 * line},
          line * 8 / 10, false, RGB(220, 220, 220));
-    Text(dc, "TV window stand-in" + (s.format.empty() ? "" : "  -  capture " + s.format),
+    Text(dc, s.format.empty() ? std::string("TV window stand-in") : "Capture " + s.format,
          {0, wedgeBottom + 2 * line, w, h}, line * 7 / 10, false, RGB(150, 150, 150));
 }
 

@@ -916,6 +916,129 @@ int Mixer(const Args&) {
 
 // ---- table -----------------------------------------------------------------
 
+// ---- property sheets ----------------------------------------------------------
+
+// The page the sheet shows now, or the control `id` on it (then on the sheet
+// itself: OK, Cancel, Apply).
+HWND SheetControl(HWND sheet, int id) {
+    const HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (page != nullptr) {
+        if (const HWND c = ::GetDlgItem(page, id)) return c;
+    }
+    return ::GetDlgItem(sheet, id);
+}
+
+std::string WindowText(HWND w) {
+    char text[512] = {};
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, kSendTimeoutMs,
+                          &ignored);
+    return text;
+}
+
+// The tab titles of the sheet, one a line.
+int SheetTabs(const Args& a) {
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    const HWND tabs = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+    if (tabs == nullptr) return kFailed;
+    const int count = static_cast<int>(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    constexpr std::size_t kText = 260;
+    RemoteBuffer remote(tabs, sizeof(TCITEMA) + kText);
+    if (!remote.Ok()) return kFailed;
+    for (int i = 0; i < count; ++i) {
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.cchTextMax = kText;
+        item.pszText = remote.At() + sizeof(TCITEMA);
+        char text[kText] = {};
+        if (!remote.Write(0, &item, sizeof item) || !remote.Write(sizeof item, text, 1)) return kFailed;
+        ::SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote.At()));
+        if (!remote.Read(sizeof item, text, kText - 1)) return kFailed;
+        Print(text);
+    }
+    return kOk;
+}
+
+// "window STYLE EXSTYLE" of the window, then each control below it:
+// "ID CLASS VISIBLE ENABLED TEXT".
+int Controls(const Args& a) {
+    const HWND w = FindTarget(a);
+    if (w == nullptr) return kFailed;
+    Print("window " + std::to_string(::GetWindowLongA(w, GWL_STYLE) & 0xFFFFFFFFu) + " " +
+          std::to_string(::GetWindowLongA(w, GWL_EXSTYLE) & 0xFFFFFFFFu));
+    std::vector<HWND> children;
+    ::EnumChildWindows(
+        w,
+        [](HWND child, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    for (const HWND c : children) {
+        char cls[64] = {};
+        ::GetClassNameA(c, cls, sizeof cls);
+        Print(std::to_string(::GetDlgCtrlID(c)) + " " + cls + " " + (::IsWindowVisible(c) ? "1" : "0") + " " +
+              (::IsWindowEnabled(c) ? "1" : "0") + " " + WindowText(c));
+    }
+    return kOk;
+}
+
+// Shows page INDEX of the sheet, as a click on its tab does.
+int SheetSelect(const Args& a) {
+    long long index = 0;
+    if (!ParseNumber(a[2], index) || index < 0) return Usage("bad page index");
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0, SMTO_NORMAL, kSendTimeoutMs,
+                               &result)) {
+        return kFailed;
+    }
+    return result != 0 ? kOk : kFailed;
+}
+
+// Moves trackbar ID of the current page to POS and tells the page, as a
+// user's drag ending there does.
+int SheetSlider(const Args& a) {
+    long long id = 0, pos = 0;
+    if (!ParseNumber(a[2], id) || !ParseNumber(a[3], pos)) return Usage("bad control id or position");
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    const HWND slider = SheetControl(sheet, static_cast<int>(id));
+    if (slider == nullptr) return kFailed;
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutA(slider, TBM_SETPOS, TRUE, static_cast<LPARAM>(pos), SMTO_NORMAL, kSendTimeoutMs, &ignored);
+    return ::SendMessageTimeoutA(::GetParent(slider), WM_HSCROLL,
+                                 MAKEWPARAM(TB_THUMBPOSITION, static_cast<WORD>(pos)),
+                                 reinterpret_cast<LPARAM>(slider), SMTO_NORMAL, kSendTimeoutMs, &ignored)
+               ? kOk
+               : kFailed;
+}
+
+// Presses button ID of the current page or of the sheet.
+int SheetClick(const Args& a) {
+    long long id = 0;
+    if (!ParseNumber(a[2], id)) return Usage("bad control id");
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    const HWND button = SheetControl(sheet, static_cast<int>(id));
+    if (button == nullptr) return kFailed;
+    return ::PostMessageA(button, BM_CLICK, 0, 0) ? kOk : kFailed;
+}
+
+// Text of control ID of the current page or of the sheet.
+int SheetText(const Args& a) {
+    long long id = 0;
+    if (!ParseNumber(a[2], id)) return Usage("bad control id");
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    const HWND control = SheetControl(sheet, static_cast<int>(id));
+    if (control == nullptr) return kFailed;
+    Print(WindowText(control));
+    return kOk;
+}
+
 struct Subcommand {
     const char* name;
     std::size_t argc;
@@ -938,6 +1061,12 @@ const Subcommand kSubcommands[] = {
     {"set-topmost", 3, "CLASS TITLE 0|1", SetTopmost},
     {"listen", 3, "CLASS TITLE MS", Listen},
     {"owned-list", 2, "CLASS TITLE", OwnedList},
+    {"controls", 2, "CLASS TITLE", Controls},
+    {"sheet-tabs", 2, "CLASS TITLE", SheetTabs},
+    {"sheet-select", 3, "CLASS TITLE INDEX", SheetSelect},
+    {"sheet-slider", 4, "CLASS TITLE ID POS", SheetSlider},
+    {"sheet-click", 3, "CLASS TITLE ID", SheetClick},
+    {"sheet-text", 3, "CLASS TITLE ID", SheetText},
     {"owned-list-activate", 3, "CLASS TITLE INDEX", ActivateOwnedListItem},
     {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
     {"listview-floor", 1, "ITEMS", ListViewFloor},
