@@ -152,6 +152,10 @@ TEST_F(PanelSettings, ToolOpensTheSheetWithItsTabsAndOkAndCancelOnly) {
 }
 
 TEST_F(PanelSettings, ASliderSendsOneCommandDefaultSendsFourAndCancelKeepsThem) {
+    // The TV window's test card: its first colour bar, light grey.
+    const ScreenRect tv = WindowRect(kTvClass, kTvTitle);
+    const int barX = tv.x + tv.w / 14, barY = tv.y + tv.h / 10;
+    const skin::Rgb before = Screenshot().Get(barX, barY);
     OpenSheet();
     ASSERT_EQ(Drive({"sheet-slider", kSheetClass, kSheetTitle, std::to_string(vp::kBrightness), "72"}).exitCode, 0);
     EXPECT_TRUE(Eventually([&] { return Setting("VideoProcAmp", "BrightnessValue") == "72"; }, 5000));
@@ -161,6 +165,10 @@ TEST_F(PanelSettings, ASliderSendsOneCommandDefaultSendsFourAndCancelKeepsThem) 
     EXPECT_EQ(sent[0], "WM_COMMAND 40200 72 posted");
     EXPECT_EQ(PageText(vp::kBrightnessValue), "72");
     KeepScreenshot("settings-video-moved.png");
+    // The TV window shows the brighter picture (the sheet does not cover
+    // the top of the card).
+    EXPECT_TRUE(Eventually([&] { return Screenshot().Get(barX, barY).r > before.r; }, 5000))
+        << "the test card did not get brighter: " << int(before.r);
 
     ASSERT_EQ(Drive({"sheet-click", kSheetClass, kSheetTitle, std::to_string(vp::kDefault)}).exitCode, 0);
     EXPECT_TRUE(Eventually([&] { return PictureCommands().size() == 5; }, 5000));
@@ -183,6 +191,17 @@ TEST_F(PanelSettings, ASliderSendsOneCommandDefaultSendsFourAndCancelKeepsThem) 
     EXPECT_EQ(std::vector<std::string>(sent.begin() + 5, sent.end()),
               (std::vector<std::string>{"WM_COMMAND 40200 50 posted", "WM_COMMAND 40201 90 posted",
                                         "WM_COMMAND 40202 50 posted"}));
+}
+
+// The sheet passes a command it does not handle itself to the page it
+// shows (as the scan state dialog's 47002 reaches the Fully Scan page):
+// the Video page's Default, sent to the sheet window.
+TEST_F(PanelSettings, ACommandTheSheetDoesNotHandleReachesTheCurrentPage) {
+    OpenSheet();
+    ASSERT_EQ(Drive({"command", kSheetClass, kSheetTitle, std::to_string(vp::kDefault), "0"}).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return PictureCommands().size() == 4; }, 5000)) << PictureCommands().size();
+    EXPECT_TRUE(Eventually([&] { return Setting("VideoProcAmp", "SaturationValue") == "50"; }, 5000));
+    EXPECT_EQ(PageText(vp::kSaturationValue), "50");
 }
 
 }  // namespace
