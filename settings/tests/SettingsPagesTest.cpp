@@ -122,6 +122,30 @@ TEST_F(SettingsPagesTest, TheSheetIsCaptionedAndTitledFromTheTextsWithOkAndCance
     EXPECT_EQ(dialogs.Runs()[0].result, 0);
 }
 
+// TOOL opens the sheet unless the panel stands by, plays FM or an auto scan
+// runs.
+TEST_F(SettingsPagesTest, TheToolCommandOpensTheSheetOnlyWhenAllowed) {
+    struct Case {
+        const char* name;
+        std::int32_t core::PanelSession::*flag;
+        bool opens;
+    } const cases[] = {
+        {"idle", nullptr, true},
+        {"standby", &core::PanelSession::Standby, false},
+        {"FM", &core::PanelSession::FmMode, false},
+        {"air scan", &core::PanelSession::AirScanning, false},
+        {"cable scan", &core::PanelSession::CableScanning, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        parts.Clear();
+        if (c.flag != nullptr) session.*c.flag = 1;
+        Command(ids::cmd::kSettings);
+        EXPECT_EQ(parts.Called("ShowSettingsSheet"), c.opens);
+        if (c.flag != nullptr) session.*c.flag = 0;
+    }
+}
+
 // The tab titles follow the pages by their templates, wherever they stand;
 // the caption and titles a skin gives replace the English ones.
 TEST_F(SettingsPagesTest, TitlesFollowThePagesAndTheSkinsTexts) {
