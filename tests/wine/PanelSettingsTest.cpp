@@ -22,7 +22,8 @@ constexpr const char* kSheetClass = "#32770";
 constexpr const char* kSheetTitle = "Settings";
 constexpr int kApplyButton = 0x3021;   // the sheet's Apply button
 constexpr int kHelpButton = 9;         // IDHELP
-constexpr long long kContextHelpStyle = 0x400;   // WS_EX_CONTEXTHELP
+constexpr long long kContextHelpStyle = 0x2000;     // DS_CONTEXTHELP, which the system's sheet template has
+constexpr long long kContextHelpExStyle = 0x400;    // WS_EX_CONTEXTHELP
 
 namespace vp = settings::video_page;
 
@@ -81,13 +82,12 @@ protected:
     void ShowPage(int index) {
         ASSERT_EQ(Drive({"sheet-select", kSheetClass, kSheetTitle, std::to_string(index)}).exitCode, 0);
     }
-    std::vector<ControlLine> SheetControls(long long& exStyle) {
+    std::vector<ControlLine> SheetControls(long long& style, long long& exStyle) {
         std::vector<ControlLine> controls;
         for (const std::string& line : Lines(Drive({"controls", kSheetClass, kSheetTitle}).output)) {
             std::istringstream in(line);
             if (line.rfind("window ", 0) == 0) {
                 std::string word;
-                long long style = 0;
                 in >> word >> style >> exStyle;
                 continue;
             }
@@ -125,8 +125,8 @@ TEST_F(PanelSettings, ToolOpensTheSheetWithItsTabsAndOkAndCancelOnly) {
     OpenSheet();
     EXPECT_EQ(Lines(Drive({"sheet-tabs", kSheetClass, kSheetTitle}).output),
               (std::vector<std::string>{"Video Settings", "Record Settings", "Misc Page"}));
-    long long exStyle = 0;
-    const std::vector<ControlLine> controls = SheetControls(exStyle);
+    long long style = 0, exStyle = 0;
+    const std::vector<ControlLine> controls = SheetControls(style, exStyle);
     auto shown = [&](int id) {
         return std::any_of(controls.begin(), controls.end(), [&](const ControlLine& c) { return c.id == id && c.visible; });
     };
@@ -134,7 +134,9 @@ TEST_F(PanelSettings, ToolOpensTheSheetWithItsTabsAndOkAndCancelOnly) {
     EXPECT_TRUE(shown(2)) << "Cancel";
     EXPECT_FALSE(shown(kApplyButton)) << "no Apply button";
     EXPECT_FALSE(shown(kHelpButton)) << "no Help button";
-    EXPECT_EQ(exStyle & kContextHelpStyle, 0) << "no context-help button in the caption";
+    EXPECT_NE(style, 0);
+    EXPECT_EQ(style & kContextHelpStyle, 0) << "no context-help button in the caption";
+    EXPECT_EQ(exStyle & kContextHelpExStyle, 0) << "no context-help button in the caption";
     // The first page is filled from the settings.
     EXPECT_EQ(PageText(vp::kBrightnessValue), "40");
     EXPECT_EQ(PageText(vp::kSaturationValue), "60");
