@@ -50,6 +50,7 @@ struct ControlLine {
     int id = 0;
     std::string cls;
     bool visible = false;
+    bool enabled = false;
 };
 
 class PanelSettings : public PanelScreenTest {
@@ -92,9 +93,10 @@ protected:
                 continue;
             }
             ControlLine c;
-            int visible = 0;
-            in >> c.id >> c.cls >> visible;
+            int visible = 0, enabled = 0;
+            in >> c.id >> c.cls >> visible >> enabled;
             c.visible = visible != 0;
+            c.enabled = enabled != 0;
             controls.push_back(c);
         }
         return controls;
@@ -144,6 +146,21 @@ TEST_F(PanelSettings, ToolOpensTheSheetWithItsTabsAndOkAndCancelOnly) {
     ShowPage(1);
     EXPECT_TRUE(Eventually([&] { return PageText(1010) == "C:\\Capture"; }, 5000)) << PageText(1010);
     KeepScreenshot("settings-record.png");
+    // The TV window stand-in has both MPEG-4 encoders: its answers to the
+    // page's questions enable both choices.
+    long long ignored = 0;
+    for (const int id : {1099, 1173}) {
+        const std::vector<ControlLine> now = SheetControls(ignored, ignored);
+        EXPECT_TRUE(std::any_of(now.begin(), now.end(), [&](const ControlLine& c) { return c.id == id && c.enabled; }))
+            << id << " is disabled";
+    }
+    // DVD fixes the capture settings and makes the TV window take them up.
+    ASSERT_EQ(Drive({"sheet-click", kSheetClass, kSheetTitle, "1074"}).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return Setting("vemla", "CompressFormat") == "DVD"; }, 5000));
+    EXPECT_EQ(Setting("vemla", "CaptureStreamSize"), "720x480");
+    EXPECT_TRUE(Eventually([&] {
+        return ReadFile((install_ / "video.log").string()).find("WM_COMMAND 3000 1 sent") != std::string::npos;
+    }, 5000)) << ReadFile((install_ / "video.log").string());
     ShowPage(2);
     EXPECT_TRUE(Eventually([&] { return PageText(1116) == "C:\\TimeShift.mpg"; }, 5000)) << PageText(1116);
     KeepScreenshot("settings-misc.png");
