@@ -18,16 +18,6 @@ constexpr int kSnapshotRows = 10;
 constexpr int kPreviewTimeRows = 9;
 constexpr char kNotSet[] = "FALSE";   // [SURFING] values never chosen
 
-// The row whose whole text equals `text`; -1 when none.
-int RowOf(platform::ComboBox& list, const std::string& text) {
-    if (text.empty()) return -1;
-    for (int i = 0;; ++i) {
-        const std::string row = list.ItemText(i);
-        if (row.empty()) return -1;
-        if (row == text) return i;
-    }
-}
-
 bool VideoInput(int source) {
     return source == static_cast<int>(core::Source::AvIn) || source == static_cast<int>(core::Source::SVideo);
 }
@@ -57,9 +47,9 @@ void MiscPage::OnInit(platform::DialogView& view) {
     for (int n = 2; n <= 5; ++n) grid.Add(std::to_string(n) + " x " + std::to_string(n));
 
     const std::string dwell = d_.settings.ReadText("SURFING", "TIME", kNotSet, kPathCapacity);
-    if (dwell != kNotSet) time.Select(RowOf(time, dwell));
+    if (dwell != kNotSet) time.Select(RowWithText(time, dwell));
     const std::string channels = d_.settings.ReadText("SURFING", "WIN", kNotSet, kPathCapacity);
-    if (channels != kNotSet) grid.Select(RowOf(grid, channels));
+    if (channels != kNotSet) grid.Select(RowWithText(grid, channels));
 
     const std::string keep = Read("DeleteTempFile");
     platform::CheckBox(view, mp::kDeleteTempFile).SetChecked(keep.empty() || keep == "TRUE");

@@ -9,6 +9,7 @@
 
 #include "common/PanelSession.h"
 #include "core/PanelHost.h"
+#include "platform/DialogControls.h"
 #include "platform/FolderChooser.h"
 #include "platform/Profile.h"
 #include "platform/Windows.h"
@@ -37,5 +38,16 @@ inline constexpr char kFolderBrowserTitle[] = "File Directory";
 // Said when a chosen folder would make a path longer than the suite keeps.
 inline constexpr char kPathTooLongText[] =
     "The path of the folder you chose is too long. Please choose a folder with a shorter path.";
+
+// The row of a list whose whole text equals `text`; -1 when none.  The
+// pages' lists have no empty rows, so the first empty text is past the end.
+inline int RowWithText(platform::ListBox& list, const std::string& text) {
+    if (text.empty()) return -1;
+    for (int i = 0;; ++i) {
+        const std::string row = list.ItemText(i);
+        if (row.empty()) return -1;
+        if (row == text) return i;
+    }
+}
 
 }  // namespace settings

@@ -62,17 +62,6 @@ std::span<const char* const> VideoBitrates(const std::string& format, bool small
     return {};
 }
 
-// The row whose whole text equals `text`; -1 when none.  No row of these
-// lists is empty, so the first empty text is past the end.
-int RowOf(platform::ListBox& list, const std::string& text) {
-    if (text.empty()) return -1;
-    for (int i = 0;; ++i) {
-        const std::string row = list.ItemText(i);
-        if (row.empty()) return -1;
-        if (row == text) return i;
-    }
-}
-
 void Fill(platform::ListBox& list, std::span<const char* const> rows) {
     list.Reset();
     for (const char* row : rows) list.Add(row);
@@ -115,10 +104,10 @@ void RecordPage::SelectStoredBitrate(platform::DialogView& view, bool video) {
         Write(key, fallback);
         stored = fallback;
     }
-    int row = RowOf(list, stored);
+    int row = RowWithText(list, stored);
     if (row < 0) {
         Write(key, fallback);
-        row = RowOf(list, fallback);
+        row = RowWithText(list, fallback);
     }
     list.Select(row);
 }
@@ -132,7 +121,7 @@ void RecordPage::SizeForStreamFormat(platform::DialogView& view) {
         list.Select(0);
         Write("CaptureStreamSize", list.ItemText(0));
     } else {
-        list.Select(RowOf(list, stored));
+        list.Select(RowWithText(list, stored));
     }
 }
 
@@ -153,7 +142,7 @@ void RecordPage::OnInit(platform::DialogView& view) {
         Write("CaptureStreamSize", size);
     }
     // A size not in the list shows the first row and stays stored.
-    sizes.Select(std::max(RowOf(sizes, size), 0));
+    sizes.Select(std::max(RowWithText(sizes, size), 0));
 
     platform::ComboBox audio(view, rp::kAudioBitrate);
     Fill(audio, kAudioBitrates);

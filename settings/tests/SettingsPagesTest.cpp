@@ -450,36 +450,6 @@ TEST_F(SettingsPagesTest, ChoosingASizeRebuildsTheBitratesAndTellsTheTvWindow) {
     EXPECT_EQ(ToTvOf(ids::tv::kCaptureSettingsChanged, ids::tv::kCaptureSettingsChanged).size(), 1u);
 }
 
-// The working directory takes a chosen folder; a cancel changes nothing; a
-// folder whose recordings' paths would not fit is refused with a message.
-TEST_F(SettingsPagesTest, RecordBrowseTakesAFolderThatFits) {
-    AddTvWindow();
-    const std::string longest(settings::kLongestPath - settings::kRecordingNameReserve, 'a');
-    struct Case {
-        const char* name;
-        std::optional<std::string> chosen;
-        std::string stored;
-        bool message;
-    } const cases[] = {
-        {"a folder", "D:\\Captures", "D:\\Captures", false},
-        {"cancelled", std::nullopt, "D:\\Captures", false},
-        {"longest that fits", longest, longest, false},
-        {"one too long", longest + "b", longest, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        host.messages.clear();
-        folders.answers = {c.chosen};
-        OnPage(kRecord, [&](FakeDialog& d) {
-            d.Command(rp::kBrowse);
-            EXPECT_EQ(d.View().At(rp::kDirectory).text, c.stored);
-        });
-        EXPECT_EQ(Setting("vemla", "CaptureFile"), c.stored);
-        EXPECT_EQ(host.messages.size(), c.message ? 1u : 0u);
-        EXPECT_EQ(folders.openings.back().title, "File Directory");
-    }
-}
-
 // --- Misc ----------------------------------------------------------------------------------------
 
 TEST_F(SettingsPagesTest, MiscPageFirstOpenWritesItsDefaults) {
@@ -524,34 +494,46 @@ TEST_F(SettingsPagesTest, MiscPageShowsStoredChoices) {
     EXPECT_EQ(Setting("vemla", "TimeShiftSize"), "352x288");
 }
 
-// Browse puts the time-shift file into the chosen folder, a drive root
-// without a second backslash; a path that would not fit is refused.
-TEST_F(SettingsPagesTest, MiscBrowseBuildsTheTimeShiftFile) {
+// Browse on both pages: the Record page's working directory takes the chosen
+// folder, the Misc page's time-shift file goes into it (a drive root without
+// a second backslash); a cancel changes nothing; a folder whose paths would
+// not fit the suite's path buffers is refused with a message, never cut.
+TEST_F(SettingsPagesTest, BrowseTakesAFolderWhosePathsFit) {
     AddTvWindow();
-    const std::string fits(settings::kLongestPath - std::string("\\TimeShift.mpg").size(), 'f');
+    const std::string recordFits(settings::kLongestPath - settings::kRecordingNameReserve, 'a');
+    const std::string miscFits(settings::kLongestPath - std::string("\\TimeShift.mpg").size(), 'f');
     struct Case {
         const char* name;
+        int page, browse, field;
+        const char* key;
         std::optional<std::string> chosen;
         std::string stored;
         bool message;
     } const cases[] = {
-        {"drive root", "D:\\", "D:\\TimeShift.mpg", false},
-        {"a folder", "D:\\Video", "D:\\Video\\TimeShift.mpg", false},
-        {"cancelled", std::nullopt, "D:\\Video\\TimeShift.mpg", false},
-        {"longest that fits", fits, fits + "\\TimeShift.mpg", false},
-        {"one too long", fits + "g", fits + "\\TimeShift.mpg", true},
+        {"record: a folder", kRecord, rp::kBrowse, rp::kDirectory, "CaptureFile", "D:\\Captures", "D:\\Captures", false},
+        {"record: cancelled", kRecord, rp::kBrowse, rp::kDirectory, "CaptureFile", std::nullopt, "D:\\Captures", false},
+        {"record: longest that fits", kRecord, rp::kBrowse, rp::kDirectory, "CaptureFile", recordFits, recordFits, false},
+        {"record: one too long", kRecord, rp::kBrowse, rp::kDirectory, "CaptureFile", recordFits + "b", recordFits, true},
+        {"misc: drive root", kMisc, mp::kBrowse, mp::kFile, "TimeShiftFileRoot", "D:\\", "D:\\TimeShift.mpg", false},
+        {"misc: a folder", kMisc, mp::kBrowse, mp::kFile, "TimeShiftFileRoot", "D:\\Video", "D:\\Video\\TimeShift.mpg", false},
+        {"misc: cancelled", kMisc, mp::kBrowse, mp::kFile, "TimeShiftFileRoot", std::nullopt, "D:\\Video\\TimeShift.mpg", false},
+        {"misc: longest that fits", kMisc, mp::kBrowse, mp::kFile, "TimeShiftFileRoot", miscFits,
+         miscFits + "\\TimeShift.mpg", false},
+        {"misc: one too long", kMisc, mp::kBrowse, mp::kFile, "TimeShiftFileRoot", miscFits + "g",
+         miscFits + "\\TimeShift.mpg", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.messages.clear();
         folders.answers = {c.chosen};
-        OnPage(kMisc, [&](FakeDialog& d) {
-            d.Command(mp::kBrowse);
-            EXPECT_EQ(d.View().At(mp::kFile).text, c.stored);
+        OnPage(c.page, [&](FakeDialog& d) {
+            d.Command(c.browse);
+            EXPECT_EQ(d.View().At(c.field).text, c.stored);
         });
-        EXPECT_EQ(Setting("vemla", "TimeShiftFileRoot"), c.stored);
-        EXPECT_LE(Setting("vemla", "TimeShiftFileRoot").size(), settings::kLongestPath);
+        EXPECT_EQ(Setting("vemla", c.key), c.stored);
+        EXPECT_LE(Setting("vemla", c.key).size(), settings::kLongestPath);
         EXPECT_EQ(host.messages.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(folders.openings.back().title, "File Directory");
     }
 }
 
