@@ -86,6 +86,9 @@ struct PanelSession {
     std::int32_t Bass = 0;
     std::int32_t Treble = 0;
     std::int32_t AudioModeMask = 1;      // available audio reception modes
+    // MPEG-4 encoders the TV window reported (46203, 46204): non-zero when available.
+    std::int32_t MsMpeg4Codec = 0;
+    std::int32_t OtherMpeg4Codec = 0;
 
     // Mouse over the skinned buttons and the time-shift / playback bar.
     std::int32_t HeldButton = 255;       // button under the pointer; 255 = none

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/DialogView.h"
 #include "platform/Windows.h"
@@ -34,7 +35,9 @@ inline constexpr int kItemChanged = -101;    // LVN_ITEMCHANGED
 namespace command {
 inline constexpr int kClicked = 0;           // BN_CLICKED
 inline constexpr int kSelectionChange = 1;   // CBN_SELCHANGE / LBN_SELCHANGE
+inline constexpr int kSelectionConfirmed = 9; // CBN_SELENDOK
 inline constexpr int kEditChange = 0x300;    // EN_CHANGE
+inline constexpr int kEditUpdate = 0x400;    // EN_UPDATE
 }  // namespace command
 
 class DialogLogic {
@@ -77,6 +80,11 @@ struct SheetOptions {
     bool wizard = false;
     int startPage = 0;
     bool centred = false;   // centred on the screen once it exists
+    // Tab titles in page order; a page without one (or an empty one) takes
+    // its template's caption.
+    std::vector<std::string> pageTitles{};
+    bool noApplyButton = false;   // OK and Cancel only
+    bool noContextHelp = false;   // no "?" button in the caption
 };
 
 class DialogHost {

@@ -9,8 +9,11 @@
 #include "common/Ids.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32DialogHost.h"
+#include "platform/win32/Win32FolderChooser.h"
+#include "qor/res/settingspages.h"
 #include "qor/resource.h"
 #include "settings/AudioDialog.h"
+#include "settings/SettingsSheet.h"
 #include "skin/AboutDialog.h"
 
 namespace qor {
@@ -39,6 +42,37 @@ static_assert(IDC_AUDIO_DEFAULT == ad::kDefault && IDC_AUDIO_AUTODETECT == ad::k
               IDC_AUDIO_MONO == ad::kMono && IDC_AUDIO_STEREO == ad::kStereo &&
               IDC_AUDIO_LANGUAGE_A == ad::kLanguageA && IDC_AUDIO_LANGUAGE_B == ad::kLanguageB &&
               IDC_AUDIO_LANGUAGE_C == ad::kLanguageC && IDC_AUDIO_ENTER == ad::kEnter);
+
+// The settings sheet's pages carry the ids their logic uses.
+namespace vp = settings::video_page;
+static_assert(IDD_VIDEO_PAGE == vp::kTemplate && IDC_VIDEO_GROUP == vp::kGroup && IDC_VIDEO_DEFAULT == vp::kDefault);
+static_assert(IDC_VIDEO_BRIGHTNESS_LABEL == vp::kBrightnessLabel && IDC_VIDEO_BRIGHTNESS == vp::kBrightness &&
+              IDC_VIDEO_BRIGHTNESS_VALUE == vp::kBrightnessValue && IDC_VIDEO_CONTRAST_LABEL == vp::kContrastLabel &&
+              IDC_VIDEO_CONTRAST == vp::kContrast && IDC_VIDEO_CONTRAST_VALUE == vp::kContrastValue &&
+              IDC_VIDEO_HUE_LABEL == vp::kHueLabel && IDC_VIDEO_HUE == vp::kHue && IDC_VIDEO_HUE_VALUE == vp::kHueValue &&
+              IDC_VIDEO_SATURATION_LABEL == vp::kSaturationLabel && IDC_VIDEO_SATURATION == vp::kSaturation &&
+              IDC_VIDEO_SATURATION_VALUE == vp::kSaturationValue);
+namespace rp = settings::record_page;
+static_assert(IDD_RECORD_PAGE == rp::kTemplate && IDC_RECORD_FORMAT_GROUP == rp::kFormatGroup &&
+              IDC_RECORD_MPEG1 == rp::kMpeg1 && IDC_RECORD_MPEG2 == rp::kMpeg2 && IDC_RECORD_MSMPEG4 == rp::kMsMpeg4 &&
+              IDC_RECORD_OTHERMPEG4 == rp::kOtherMpeg4 && IDC_RECORD_VCD == rp::kVcd && IDC_RECORD_DVD == rp::kDvd);
+static_assert(IDC_RECORD_BITRATE_GROUP == rp::kBitrateGroup && IDC_RECORD_VIDEO_BITRATE_LABEL == rp::kVideoBitrateLabel &&
+              IDC_RECORD_VIDEO_BITRATE == rp::kVideoBitrate && IDC_RECORD_AUDIO_BITRATE_LABEL == rp::kAudioBitrateLabel &&
+              IDC_RECORD_AUDIO_BITRATE == rp::kAudioBitrate && IDC_RECORD_DIRECTORY_GROUP == rp::kDirectoryGroup &&
+              IDC_RECORD_DIRECTORY == rp::kDirectory && IDC_RECORD_BROWSE == rp::kBrowse &&
+              IDC_RECORD_CAPTURE_GROUP == rp::kCaptureGroup && IDC_RECORD_SIZE_LABEL == rp::kSizeLabel &&
+              IDC_RECORD_SIZE == rp::kSize);
+namespace mp = settings::misc_page;
+static_assert(IDD_MISC_PAGE == mp::kTemplate && IDC_MISC_TIMESHIFT_GROUP == mp::kTimeShiftGroup &&
+              IDC_MISC_DELETE_TEMP == mp::kDeleteTempFile && IDC_MISC_FILE_LABEL == mp::kFileLabel &&
+              IDC_MISC_FILE == mp::kFile && IDC_MISC_BROWSE == mp::kBrowse);
+static_assert(IDC_MISC_SNAPSHOT_GROUP == mp::kSnapshotGroup && IDC_MISC_SNAPSHOT_LABEL == mp::kSnapshotLabel &&
+              IDC_MISC_SNAPSHOT_COUNT == mp::kSnapshotCount && IDC_MISC_TOP_GROUP == mp::kTopGroup &&
+              IDC_MISC_ALWAYS_ON_TOP == mp::kAlwaysOnTop && IDC_MISC_PREVIEW_GROUP == mp::kPreviewGroup &&
+              IDC_MISC_PREVIEW_TIME_LABEL == mp::kPreviewTimeLabel && IDC_MISC_PREVIEW_TIME == mp::kPreviewTime &&
+              IDC_MISC_PREVIEW_GRID_LABEL == mp::kPreviewGridLabel && IDC_MISC_PREVIEW_GRID == mp::kPreviewGrid &&
+              IDC_MISC_STANDARD_GROUP == mp::kStandardGroup && IDC_MISC_STANDARD_LABEL == mp::kStandardLabel &&
+              IDC_MISC_NTSC == mp::kNtsc && IDC_MISC_PAL == mp::kPal);
 
 skin::ModeLabel ModeLabelOf(core::LcdLabel label) {
     switch (label) {
@@ -235,12 +269,33 @@ void QorParts::ClearAudioDialogFlag() {}
 // none to destroy.
 void QorParts::DestroyFileListWindow() {}
 
+// The settings sheet (command 40043; the core keeps its gates).  Its pages
+// in sheet order: TV settings, Video, Record, Misc, Fully Scan.
+void QorParts::ShowSettingsSheet() {
+    if (ctx_ == nullptr) return;
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    platform::win32::Win32FolderChooser folders;
+    const skin::TextStore& texts = channelWindows_.Texts();
+    settings::SettingsPages pages(
+        {ctx_->settings, ctx_->s, texts, ctx_->tv, ctx_->windows, folders, ctx_->host, ctx_->panel});
+    platform::DialogLogic* const sheetPages[] = {&pages.video, &pages.record, &pages.misc};
+    settings::RunSettingsSheet(ctx_->dialogs, texts, sheetPages, ctx_->panel);
+}
+
+// The TV settings page has closed (46103).
+void QorParts::ClearTvPageFlag() {
+    if (ctx_ != nullptr) ctx_->tvPage = 0;
+}
+
+// The TV window's answers to the Record page's codec questions (46203, 46204).
+void QorParts::StoreRecordPageValue(std::uint16_t command, std::intptr_t value) {
+    if (ctx_ != nullptr) settings::StoreCodecAnswer(ctx_->s, command, value);
+}
+
 // --- Not carried by the program yet --------------------------------------
-// The settings dialogs and the captured files.  The core still applies every gate and state
-// change around these calls.
-void QorParts::ShowSettingsSheet() {}
-void QorParts::ClearTvPageFlag() {}
-void QorParts::StoreRecordPageValue(std::uint16_t, std::intptr_t) {}
+// The captured files.  The core still applies every gate and state change
+// around these calls.
 void QorParts::FileListCommand(std::uint16_t) {}
 void QorParts::ToggleFileList() {}
 void QorParts::AddCapturedFile() {}

@@ -83,7 +83,10 @@ public:
     void ClearTvPageFlag() override { Log("ClearTvPageFlag"); }
     void StoreRecordPageValue(std::uint16_t command, std::intptr_t value) override {
         calls.push_back("StoreRecordPageValue(" + std::to_string(command) + "," + std::to_string(value) + ")");
+        if (onRecordPageValue) onRecordPageValue(command, value);
     }
+    // What the program does with the value besides recording the call.
+    std::function<void(std::uint16_t, std::intptr_t)> onRecordPageValue;
     void FileListCommand(std::uint16_t command) override { Log("FileListCommand", command); }
     void ToggleFileList() override { Log("ToggleFileList"); }
     void AddCapturedFile() override { Log("AddCapturedFile"); }

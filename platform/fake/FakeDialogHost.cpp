@@ -80,6 +80,11 @@ void FakeSheet::Select(int index) {
     MoveTo(index);
 }
 
+bool FakeSheet::Command(int id, std::intptr_t value) {
+    if (ended_ || current_ < 0) return false;
+    return Current().Command(id, command::kClicked, value);
+}
+
 bool FakeSheet::Finish() {
     if (ended_ || current_ < 0) return false;
     if (!Current().Logic().OnWizardFinish(Current().View(), buttons_)) return false;

@@ -78,6 +78,9 @@ public:
     void Back();
     // A plain sheet's tab: deactivates the current page, activates the other.
     void Select(int index);
+    // A WM_COMMAND to the sheet window from another window: the sheet does
+    // not handle it itself and passes it to the current page.
+    bool Command(int id, std::intptr_t value = 0);
     // Finish (wizard) or OK (plain sheet): ends the sheet with 1 unless the
     // page keeps it open.
     bool Finish();

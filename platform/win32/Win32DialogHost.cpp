@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/DialogTemplate.h"
 #include "platform/win32/Win32DialogView.h"
 #include "platform/win32/Win32SetupUi.h"
 
@@ -121,13 +122,24 @@ INT_PTR Translate(State& state, HWND dialog, UINT message, WPARAM wParam, LPARAM
     }
 }
 
-// Centres the sheet on the screen once it exists.
-int CALLBACK CentringSheetCallback(HWND sheet, UINT message, LPARAM) {
-    if (message == PSCB_INITIALIZED) {
+// The sheet's creation callback: before the sheet exists it may take the
+// context-help button off the sheet's template; once it exists it may centre
+// it on the screen.
+template <bool kCentre, bool kNoContextHelp>
+int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam) {
+    if (kNoContextHelp && message == PSCB_PRECREATE && lParam != 0) {
+        dialog_template::ClearContextHelp(reinterpret_cast<std::uint8_t*>(lParam));
+    }
+    if (kCentre && message == PSCB_INITIALIZED) {
         const POINT at = CentredOnScreen(sheet);
         ::SetWindowPos(sheet, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     return 0;
+}
+
+PFNPROPSHEETCALLBACK SheetCallbackFor(const SheetOptions& options) {
+    if (options.centred) return options.noContextHelp ? SheetCallback<true, true> : SheetCallback<true, false>;
+    return options.noContextHelp ? SheetCallback<false, true> : nullptr;
 }
 
 }  // namespace
@@ -215,10 +227,16 @@ int Win32DialogHost::RunSheet(const SheetOptions& options, std::span<DialogLogic
     // with the stride its first record names, which differs between versions
     // of the common controls.
     std::vector<HPROPSHEETPAGE> handles;
-    for (State& state : states) {
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        State& state = states[i];
         PROPSHEETPAGEA p{};
         p.dwSize = PROPSHEETPAGEA_V1_SIZE;   // understood by every version of the common controls
         p.dwFlags = PSP_DEFAULT;
+        // The page keeps its own copy of the title.
+        if (i < options.pageTitles.size() && !options.pageTitles[i].empty()) {
+            p.dwFlags |= PSP_USETITLE;
+            p.pszTitle = options.pageTitles[i].c_str();
+        }
         p.hInstance = module_;
         p.pszTemplate = MAKEINTRESOURCEA(state.logic->TemplateId());
         p.pfnDlgProc = PageProc;
@@ -232,7 +250,9 @@ int Win32DialogHost::RunSheet(const SheetOptions& options, std::span<DialogLogic
     }
     PROPSHEETHEADERA header{};
     header.dwSize = PROPSHEETHEADERA_V1_SIZE;
-    header.dwFlags = (options.wizard ? PSH_WIZARD : 0) | (options.centred ? PSH_USECALLBACK : 0);
+    const PFNPROPSHEETCALLBACK callback = SheetCallbackFor(options);
+    header.dwFlags = (options.wizard ? PSH_WIZARD : 0) | (options.noApplyButton ? PSH_NOAPPLYNOW : 0) |
+                     (callback != nullptr ? PSH_USECALLBACK : 0);
     header.hwndParent = ToHwnd(owner);
     header.hInstance = module_;
     header.pszCaption = options.caption.c_str();
@@ -241,7 +261,7 @@ int Win32DialogHost::RunSheet(const SheetOptions& options, std::span<DialogLogic
                             ? static_cast<UINT>(options.startPage)
                             : 0;
     header.phpage = handles.data();
-    header.pfnCallback = options.centred ? CentringSheetCallback : nullptr;
+    header.pfnCallback = callback;
     return static_cast<int>(::PropertySheetA(&header));   // destroys the pages
 }
 

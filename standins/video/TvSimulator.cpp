@@ -1,6 +1,7 @@
 #include "standins/video/TvSimulator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/Ids.h"
@@ -75,6 +76,16 @@ void TvSimulator::Acknowledge() { PostToPanel(ids::cmd::kAcknowledge, 0); }
 
 void TvSimulator::Start() {
     const auto settings = Settings();
+    picture_.brightness = static_cast<int>(settings->ReadInt("VideoProcAmp", "BrightnessValue", 50));
+    picture_.contrast = static_cast<int>(settings->ReadInt("VideoProcAmp", "ContrastValue", 50));
+    picture_.hue = static_cast<int>(settings->ReadInt("VideoProcAmp", "HueValue", 50));
+    picture_.saturation = static_cast<int>(settings->ReadInt("VideoProcAmp", "SaturationValue", 50));
+    for (int PictureValues::*v : {&PictureValues::brightness, &PictureValues::contrast, &PictureValues::hue,
+                                  &PictureValues::saturation}) {
+        SetPicture(v, picture_.*v);
+    }
+    RestartCapture();
+    captureRestarts_ = 0;
     switch (static_cast<core::Source>(core::ReadInputSource(*settings))) {
     case core::Source::AvIn: SelectSource(Source::AvIn); break;
     case core::Source::SVideo: SelectSource(Source::SVideo); break;
@@ -206,6 +217,22 @@ void TvSimulator::OnCommand(std::uint16_t id, std::intptr_t value) {
         Acknowledge();
         break;
     case tv::kSnapshot: Snapshot(); break;
+    case tv::kSetBrightness: SetPicture(&PictureValues::brightness, value); break;
+    case tv::kSetContrast: SetPicture(&PictureValues::contrast, value); break;
+    case tv::kSetHue: SetPicture(&PictureValues::hue, value); break;
+    case tv::kSetSaturation: SetPicture(&PictureValues::saturation, value); break;
+    case tv::kCaptureSettingsChanged:
+        if (value != 0) RestartCapture();
+        break;
+    // Both MPEG-4 encoders are there: the answers reach the panel before
+    // the question returns, as the Record page reads them right after.
+    case tv::kAskMsMpeg4Codec:
+    case tv::kAskOtherMpeg4Codec:
+        windows_.Send(windows_.Find(kPanelClass, kPanelTitle), platform::win::kWmCommand,
+                      platform::win::MakeCommandWParam(id == tv::kAskMsMpeg4Codec ? ids::cmd::kRecordPageValueA
+                                                                                  : ids::cmd::kRecordPageValueB),
+                      1);
+        break;
     case ids::cmd::kFmSupport:
         windows_.Send(windows_.Find(kPanelClass, kPanelTitle), platform::win::kWmCommand,
                       platform::win::MakeCommandWParam(ids::cmd::kFmSupport), 1);
@@ -257,6 +284,22 @@ void TvSimulator::OnCommand(std::uint16_t id, std::intptr_t value) {
         break;
     default: break;
     }
+}
+
+// A level outside 0..100 is taken as the nearest end.
+void TvSimulator::SetPicture(int PictureValues::*value, std::intptr_t level) {
+    picture_.*value = static_cast<int>(std::clamp<std::intptr_t>(level, 0, 100));
+}
+
+// Takes up the capture keys the Record page wrote, as a new capture graph.
+void TvSimulator::RestartCapture() {
+    const auto settings = Settings();
+    auto read = [&](const char* key, const char* fallback) {
+        return settings->ReadText("vemla", key, fallback, kPathCapacity);
+    };
+    captureFormat_ = read("CompressFormat", "MPEG1") + " " + read("CaptureStreamSize", "320x240") + " " +
+                     read("CaptureBitRate", "1000000") + "/" + read("CaptureAudioBitRate", "224000");
+    ++captureRestarts_;
 }
 
 void TvSimulator::OnTimer(std::uint32_t id) {
@@ -406,7 +449,9 @@ void TvSimulator::FullScanSteps() {
 }
 
 Screen TvSimulator::Shown() const {
-    Screen s = Picture();
+    Screen s = Image();
+    s.picture = picture_;
+    s.format = captureFormat_;
     if (recording_) {
         s.capture = "Recording " + std::to_string(recordSeconds_) + " s";
     } else if (!timeShiftFile_.empty()) {
@@ -417,7 +462,7 @@ Screen TvSimulator::Shown() const {
     return s;
 }
 
-Screen TvSimulator::Picture() const {
+Screen TvSimulator::Image() const {
     Screen s;
     s.source = SourceName(source_);
     if (source_ == Source::AvIn || source_ == Source::SVideo) {
@@ -547,7 +592,7 @@ int TvSimulator::NextFreeNumber(const std::string& directory) {
 
 bool TvSimulator::WriteThumbnail(const std::string& path) {
     return files_.WriteAll(path, TestCardBitmap(kThumbnailWidth, kThumbnailHeight,
-                                                Picture().kind == Screen::Kind::TestCard));
+                                                Image().kind == Screen::Kind::TestCard, picture_));
 }
 
 // Time-shift holds [vemla] TimeShiftFileRoot and shows it in the playback
@@ -594,7 +639,34 @@ void TvSimulator::OnSecond(std::uint32_t timer) {
     }
 }
 
-std::vector<std::uint8_t> TestCardBitmap(int width, int height, bool card) {
+Rgb AdjustColour(const PictureValues& p, Rgb colour) {
+    if (p == PictureValues{}) return colour;
+    const double pi = 3.14159265358979323846;
+    double r = colour.r, g = colour.g, b = colour.b;
+    // Hue and saturation in the YIQ plane: the grey (Y) stays, the colour
+    // part (I, Q) turns and is scaled.
+    const double y = 0.299 * r + 0.587 * g + 0.114 * b;
+    double i = 0.596 * r - 0.274 * g - 0.322 * b;
+    double q = 0.211 * r - 0.523 * g + 0.312 * b;
+    const double angle = (p.hue - 50) * pi / 50.0;
+    const double saturation = p.saturation / 50.0;
+    const double ti = (i * std::cos(angle) - q * std::sin(angle)) * saturation;
+    const double tq = (i * std::sin(angle) + q * std::cos(angle)) * saturation;
+    i = ti;
+    q = tq;
+    r = y + 0.956 * i + 0.621 * q;
+    g = y - 0.272 * i - 0.647 * q;
+    b = y - 1.106 * i + 1.703 * q;
+    const double contrast = p.contrast / 50.0;
+    const double shift = (p.brightness - 50) * 128.0 / 50.0;
+    auto level = [&](double v) {
+        const double out = (v - 128.0) * contrast + 128.0 + shift;
+        return static_cast<std::uint8_t>(std::clamp(std::lround(out), 0L, 255L));
+    };
+    return {level(r), level(g), level(b)};
+}
+
+std::vector<std::uint8_t> TestCardBitmap(int width, int height, bool card, const PictureValues& picture) {
     static const std::uint8_t kBars[][3] = {{191, 191, 191}, {191, 191, 0}, {0, 191, 191}, {0, 191, 0},
                                             {191, 0, 191},   {191, 0, 0},   {0, 0, 191}};  // red, green, blue
     constexpr int kBarCount = 7;
@@ -635,9 +707,10 @@ std::vector<std::uint8_t> TestCardBitmap(int width, int height, bool card) {
             } else if (card) {
                 rgb[0] = rgb[1] = rgb[2] = 16;
             }
-            row[x * 3] = rgb[2];
-            row[x * 3 + 1] = rgb[1];
-            row[x * 3 + 2] = rgb[0];
+            const Rgb shown = AdjustColour(picture, {rgb[0], rgb[1], rgb[2]});
+            row[x * 3] = shown.b;
+            row[x * 3 + 1] = shown.g;
+            row[x * 3 + 2] = shown.r;
         }
     }
     return bmp;

@@ -38,9 +38,30 @@ inline constexpr std::uint32_t kRecordBytesPerSecond = 64 * 1024;  // the size a
 inline constexpr int kThumbnailWidth = 160;
 inline constexpr int kThumbnailHeight = 120;
 
+// The picture controls of the window, 0..100 each, 50 leaving the picture
+// as it comes ([VideoProcAmp], commands 40200..40203).
+struct PictureValues {
+    int brightness = 50;
+    int contrast = 50;
+    int hue = 50;
+    int saturation = 50;
+    friend bool operator==(const PictureValues&, const PictureValues&) = default;
+};
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A colour of the picture as the controls show it: contrast scales around
+// mid-grey (0 flat grey, 100 twice as steep), brightness shifts by up to
+// +-128, saturation mixes with the colour's grey (0 grey, 100 twice as
+// vivid), hue turns the colour around the grey axis by up to +-180 degrees.
+Rgb AdjustColour(const PictureValues& picture, Rgb colour);
+
 // A 24-bit bottom-up BMP file of the test card's colour bars and grey wedge
-// (a plain grey picture when `card` is false).
-std::vector<std::uint8_t> TestCardBitmap(int width, int height, bool card);
+// (a plain grey picture when `card` is false), as the picture controls show it.
+std::vector<std::uint8_t> TestCardBitmap(int width, int height, bool card, const PictureValues& picture = {});
 
 enum class Source { AvIn, SVideo, Air, Cable, Fm };
 
@@ -54,6 +75,8 @@ struct Screen {
     std::string frequency;  // "471.25 MHz", "87.5 MHz"
     std::string standard;   // "PAL-B/G" (TV only)
     std::string activity;   // "Auto scan", "Fine tuning +50000 Hz", "No signal", ...
+    PictureValues picture;  // how the picture controls are set
+    std::string format;     // the capture format taken up last: "MPEG2 720x576 6000000/224000"
 };
 
 class TvSimulator {
@@ -79,6 +102,10 @@ public:
     bool Scanning() const { return scan_.kind != ScanKind::None; }
     bool Recording() const { return recording_; }
     bool TimeShifting() const { return !timeShiftFile_.empty(); }
+    const PictureValues& Picture() const { return picture_; }
+    // The capture format and how often it was taken up again (3000).
+    const std::string& CaptureFormat() const { return captureFormat_; }
+    int CaptureRestarts() const { return captureRestarts_; }
 
 private:
     enum class ScanKind { None, Air, Cable, Fm, Full };
@@ -106,7 +133,9 @@ private:
         long long firstFound = 0;
     };
 
-    Screen Picture() const;
+    Screen Image() const;
+    void SetPicture(int PictureValues::*value, std::intptr_t level);
+    void RestartCapture();
     std::unique_ptr<platform::ProfileStore> Settings();
     BroadcastPlan Plan(platform::ProfileStore& settings, const kvtv::Country& country);
 
@@ -165,6 +194,9 @@ private:
     std::string timeShiftFile_;      // held while time-shift runs
     std::uint32_t timeShiftSeconds_ = 0;
     std::string playing_;            // the file played back
+    PictureValues picture_;
+    std::string captureFormat_;
+    int captureRestarts_ = 0;
 };
 
 }  // namespace video

@@ -200,19 +200,28 @@ void Noise(HDC dc, const RECT& r, std::uint32_t& seed) {
                     pixels.data(), &bi, DIB_RGB_COLORS, SRCCOPY);
 }
 
-// Colour bars with a grey step wedge below, a centre circle and a caption box.
+// A colour of the card as the picture controls show it.
+COLORREF Shown(const video::Screen& s, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const video::Rgb c = video::AdjustColour(s.picture, {r, g, b});
+    return RGB(c.r, c.g, c.b);
+}
+
+// Colour bars with a grey step wedge below, a centre circle and a caption box;
+// the bars and the wedge as brightness, contrast, hue and saturation make them.
 void TestCard(HDC dc, const RECT& c, const video::Screen& s) {
-    static const COLORREF kBars[] = {RGB(191, 191, 191), RGB(191, 191, 0), RGB(0, 191, 191), RGB(0, 191, 0),
-                                     RGB(191, 0, 191),   RGB(191, 0, 0),   RGB(0, 0, 191)};
+    static const std::uint8_t kBars[][3] = {{191, 191, 191}, {191, 191, 0}, {0, 191, 191}, {0, 191, 0},
+                                            {191, 0, 191},   {191, 0, 0},   {0, 0, 191}};
     constexpr int kBarCount = sizeof kBars / sizeof kBars[0];
     const int w = c.right - c.left;
     const int h = c.bottom - c.top;
     const int barsBottom = h * 58 / 100;
     const int wedgeBottom = h * 66 / 100;
-    for (int i = 0; i < kBarCount; ++i) Fill(dc, {w * i / kBarCount, 0, w * (i + 1) / kBarCount, barsBottom}, kBars[i]);
+    for (int i = 0; i < kBarCount; ++i) {
+        Fill(dc, {w * i / kBarCount, 0, w * (i + 1) / kBarCount, barsBottom}, Shown(s, kBars[i][0], kBars[i][1], kBars[i][2]));
+    }
     for (int i = 0; i < 6; ++i) {
-        const int v = 255 * i / 5;
-        Fill(dc, {w * i / 6, barsBottom, w * (i + 1) / 6, wedgeBottom}, RGB(v, v, v));
+        const auto v = static_cast<std::uint8_t>(255 * i / 5);
+        Fill(dc, {w * i / 6, barsBottom, w * (i + 1) / 6, wedgeBottom}, Shown(s, v, v, v));
     }
     Fill(dc, {0, wedgeBottom, w, h}, RGB(16, 16, 16));
 
@@ -241,7 +250,8 @@ void TestCard(HDC dc, const RECT& c, const video::Screen& s) {
          RGB(255, 255, 255));
     Text(dc, s.source + (s.activity.empty() ? "" : "  -  " + s.activity), {0, wedgeBottom + line, w, wedgeBottom + 2 * line},
          line * 8 / 10, false, RGB(220, 220, 220));
-    Text(dc, "TV window stand-in", {0, wedgeBottom + 2 * line, w, h}, line * 7 / 10, false, RGB(150, 150, 150));
+    Text(dc, s.format.empty() ? std::string("TV window stand-in") : "Capture " + s.format,
+         {0, wedgeBottom + 2 * line, w, h}, line * 7 / 10, false, RGB(150, 150, 150));
 }
 
 void NoSignal(HDC dc, const RECT& c, const video::Screen& s, std::uint32_t& seed) {

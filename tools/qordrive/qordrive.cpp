@@ -929,6 +929,287 @@ int Mixer(const Args&) {
 
 // ---- table -----------------------------------------------------------------
 
+// ---- property sheets ----------------------------------------------------------
+
+// The page the sheet shows now, or the control `id` on it (then on the sheet
+// itself: OK, Cancel, Apply).
+HWND SheetControl(HWND sheet, int id) {
+    const HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (page != nullptr) {
+        if (const HWND c = ::GetDlgItem(page, id)) return c;
+    }
+    return ::GetDlgItem(sheet, id);
+}
+
+std::string WindowText(HWND w) {
+    char text[512] = {};
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, kSendTimeoutMs,
+                          &ignored);
+    return text;
+}
+
+// The tab titles of the sheet, one a line.
+int SheetTabs(const Args& a) {
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    const HWND tabs = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+    if (tabs == nullptr) return kFailed;
+    const int count = static_cast<int>(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    constexpr std::size_t kText = 260;
+    RemoteBuffer remote(tabs, sizeof(TCITEMA) + kText);
+    if (!remote.Ok()) return kFailed;
+    for (int i = 0; i < count; ++i) {
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.cchTextMax = kText;
+        item.pszText = remote.At() + sizeof(TCITEMA);
+        char text[kText] = {};
+        if (!remote.Write(0, &item, sizeof item) || !remote.Write(sizeof item, text, 1)) return kFailed;
+        ::SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote.At()));
+        if (!remote.Read(sizeof item, text, kText - 1)) return kFailed;
+        Print(text);
+    }
+    return kOk;
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+}
+
+// "window STYLE EXSTYLE" of the window, then each control below it:
+// "ID CLASS VISIBLE ENABLED TEXT".
+int Controls(const Args& a) {
+    const HWND w = FindTarget(a);
+    if (w == nullptr) return kFailed;
+    Print("window " + std::to_string(::GetWindowLongA(w, GWL_STYLE) & 0xFFFFFFFFu) + " " +
+          std::to_string(::GetWindowLongA(w, GWL_EXSTYLE) & 0xFFFFFFFFu));
+    std::vector<HWND> children;
+    ::EnumChildWindows(w, CollectChild, reinterpret_cast<LPARAM>(&children));
+    for (const HWND c : children) {
+        char cls[64] = {};
+        ::GetClassNameA(c, cls, sizeof cls);
+        Print(std::to_string(::GetDlgCtrlID(c)) + " " + cls + " " + (::IsWindowVisible(c) ? "1" : "0") + " " +
+              (::IsWindowEnabled(c) ? "1" : "0") + " " + WindowText(c));
+    }
+    return kOk;
+}
+
+// Shows page INDEX of the sheet, as a click on its tab does.
+int SheetSelect(const Args& a) {
+    long long index = 0;
+    if (!ParseNumber(a[2], index) || index < 0) return Usage("bad page index");
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0, SMTO_NORMAL, kSendTimeoutMs,
+                               &result)) {
+        return kFailed;
+    }
+    return result != 0 ? kOk : kFailed;
+}
+
+// Moves trackbar ID of the current page to POS and tells the page, as a
+// user's drag ending there does.
+int SheetSlider(const Args& a) {
+    long long id = 0, pos = 0;
+    if (!ParseNumber(a[2], id) || !ParseNumber(a[3], pos)) return Usage("bad control id or position");
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    const HWND slider = SheetControl(sheet, static_cast<int>(id));
+    if (slider == nullptr) return kFailed;
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutA(slider, TBM_SETPOS, TRUE, static_cast<LPARAM>(pos), SMTO_NORMAL, kSendTimeoutMs, &ignored);
+    return ::SendMessageTimeoutA(::GetParent(slider), WM_HSCROLL,
+                                 MAKEWPARAM(TB_THUMBPOSITION, static_cast<WORD>(pos)),
+                                 reinterpret_cast<LPARAM>(slider), SMTO_NORMAL, kSendTimeoutMs, &ignored)
+               ? kOk
+               : kFailed;
+}
+
+// Presses button ID of the current page or of the sheet.
+int SheetClick(const Args& a) {
+    long long id = 0;
+    if (!ParseNumber(a[2], id)) return Usage("bad control id");
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    const HWND button = SheetControl(sheet, static_cast<int>(id));
+    if (button == nullptr) return kFailed;
+    return ::PostMessageA(button, BM_CLICK, 0, 0) ? kOk : kFailed;
+}
+
+// Text of control ID of the current page or of the sheet.
+int SheetText(const Args& a) {
+    long long id = 0;
+    if (!ParseNumber(a[2], id)) return Usage("bad control id");
+    const HWND sheet = FindTarget(a);
+    if (sheet == nullptr) return kFailed;
+    const HWND control = SheetControl(sheet, static_cast<int>(id));
+    if (control == nullptr) return kFailed;
+    Print(WindowText(control));
+    return kOk;
+}
+
+// ---- settings sheet benchmark -------------------------------------------------
+
+// The sheet titled `title` shows its current page.
+bool SheetShown(const char* title) {
+    const HWND sheet = ::FindWindowA("#32770", title);
+    if (sheet == nullptr || !::IsWindowVisible(sheet)) return false;
+    DWORD_PTR page = 0;
+    if (!::SendMessageTimeoutA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0, SMTO_NORMAL, kSendTimeoutMs, &page)) return false;
+    return page != 0 && ::IsWindowVisible(reinterpret_cast<HWND>(page));
+}
+
+// Microseconds from `start` until the sheet shows its page (-1: not within
+// the time-out); then Cancel, and the sheet gone.
+long long TimeSheetShown(const char* title, const LARGE_INTEGER& start) {
+    const DWORD began = ::GetTickCount();
+    while (!SheetShown(title)) {
+        if (::GetTickCount() - began > kSendTimeoutMs) return -1;
+        ::Sleep(1);
+    }
+    const long long us = static_cast<long long>(MicrosecondsSince(start));
+    const HWND sheet = ::FindWindowA("#32770", title);
+    ::PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
+    while (::FindWindowA("#32770", title) != nullptr && ::GetTickCount() - began < 2 * kSendTimeoutMs) ::Sleep(5);
+    return us;
+}
+
+constexpr char kFloorClass[] = "Kestrova SheetFloor";
+constexpr char kFloorTitle[] = "Sheet floor";
+constexpr char kFloorCaption[] = "Settings floor";
+
+struct FloorSheet {
+    HMODULE templates = nullptr;
+    std::vector<int> ids;
+};
+
+INT_PTR CALLBACK FloorPageProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG ? TRUE : FALSE; }
+
+// Centred on the screen once it exists, as the panel's sheet is.
+int CALLBACK FloorSheetCallback(HWND sheet, UINT message, LPARAM) {
+    if (message == PSCB_INITIALIZED) {
+        RECT r{};
+        ::GetWindowRect(sheet, &r);
+        ::SetWindowPos(sheet, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2,
+                       (::GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return 0;
+}
+
+// The least a program does to show such a sheet on a command: PropertySheetA
+// with the pages' templates and dialog procedures that do nothing.
+LRESULT CALLBACK FloorWindowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == ids::cmd::kSettings) {
+        const auto* floor = reinterpret_cast<const FloorSheet*>(::GetWindowLongPtrA(w, GWLP_USERDATA));
+        std::vector<HPROPSHEETPAGE> pages;
+        for (const int id : floor->ids) {
+            PROPSHEETPAGEA p{};
+            p.dwSize = PROPSHEETPAGEA_V1_SIZE;
+            p.hInstance = floor->templates;
+            p.pszTemplate = MAKEINTRESOURCEA(id);
+            p.pfnDlgProc = FloorPageProc;
+            pages.push_back(::CreatePropertySheetPageA(&p));
+        }
+        PROPSHEETHEADERA h{};
+        h.dwSize = PROPSHEETHEADERA_V1_SIZE;
+        h.dwFlags = PSH_NOAPPLYNOW | PSH_USECALLBACK;
+        h.hwndParent = w;
+        h.hInstance = floor->templates;
+        h.pszCaption = kFloorCaption;
+        h.nPages = static_cast<UINT>(pages.size());
+        h.phpage = pages.data();
+        h.pfnCallback = FloorSheetCallback;
+        ::PropertySheetA(&h);
+        return 0;
+    }
+    if (message == WM_CLOSE) {
+        ::DestroyWindow(w);
+        return 0;
+    }
+    if (message == WM_DESTROY) ::PostQuitMessage(0);
+    return ::DefWindowProcA(w, message, wParam, lParam);
+}
+
+// A program that opens a settings sheet of the templates TEMPLATE... of
+// QOREXE, without any logic, each time its window gets the command 40043.
+int SheetFloor(const Args& a) {
+    FloorSheet floor;
+    floor.templates = ::LoadLibraryExA(a[0].c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (floor.templates == nullptr) return kFailed;
+    for (std::size_t i = 1; i < a.v.size(); ++i) {
+        long long id = 0;
+        if (!ParseNumber(a[i], id)) return Usage("bad template id");
+        floor.ids.push_back(static_cast<int>(id));
+    }
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = FloorWindowProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = kFloorClass;
+    if (!::RegisterClassA(&wc)) return kFailed;
+    const HWND w = ::CreateWindowExA(0, kFloorClass, kFloorTitle, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     wc.hInstance, nullptr);
+    if (w == nullptr) return kFailed;
+    ::SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&floor));
+    MSG m;
+    while (::GetMessageA(&m, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&m);
+        ::DispatchMessageA(&m);
+    }
+    return kOk;
+}
+
+// Opening the settings sheet, ROUNDS times in turn with its floor: the
+// panel's command 40043 until the sheet shows its first page, against the
+// same command to a program (sheet-floor, started here) that shows a sheet
+// of the same templates (taken from QOREXE) without any logic.  One line
+// per round: "panel US floor US".
+int SheetBench(const Args& a) {
+    long long rounds = 0;
+    if (!ParseNumber(a[2], rounds) || rounds <= 0) return Usage("bad rounds");
+    const HWND panel = FindTarget(a);
+    if (panel == nullptr) return kFailed;
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string line = std::string("\"") + self + "\" sheet-floor \"" + a[3] + "\"";
+    for (std::size_t i = 4; i < a.v.size(); ++i) line += " " + a[i];
+    STARTUPINFOA si{sizeof si};
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return kFailed;
+    ::CloseHandle(pi.hThread);
+    HWND floorWindow = nullptr;
+    for (int i = 0; i < 1000 && floorWindow == nullptr; ++i) {
+        floorWindow = ::FindWindowA(kFloorClass, kFloorTitle);
+        if (floorWindow == nullptr) ::Sleep(10);
+    }
+    int result = floorWindow != nullptr ? kOk : kFailed;
+    for (long long r = 0; r < rounds && result == kOk; ++r) {
+        LARGE_INTEGER start;
+        ::QueryPerformanceCounter(&start);
+        ::PostMessageA(panel, WM_COMMAND, ids::cmd::kSettings, 0);
+        const long long panelUs = TimeSheetShown("Settings", start);
+        ::Sleep(200);
+        ::QueryPerformanceCounter(&start);
+        ::PostMessageA(floorWindow, WM_COMMAND, ids::cmd::kSettings, 0);
+        const long long floorUs = TimeSheetShown(kFloorCaption, start);
+        if (panelUs < 0 || floorUs < 0) {
+            result = kFailed;
+        } else {
+            Print("panel " + std::to_string(panelUs) + " floor " + std::to_string(floorUs));
+        }
+        ::Sleep(200);
+    }
+    if (floorWindow != nullptr) ::PostMessageA(floorWindow, WM_CLOSE, 0, 0);
+    ::WaitForSingleObject(pi.hProcess, 5000);
+    ::CloseHandle(pi.hProcess);
+    return result;
+}
+
 struct Subcommand {
     const char* name;
     std::size_t argc;
@@ -952,11 +1233,19 @@ const Subcommand kSubcommands[] = {
     {"set-topmost", 3, "CLASS TITLE 0|1", SetTopmost},
     {"listen", 3, "CLASS TITLE MS", Listen},
     {"owned-list", 2, "CLASS TITLE", OwnedList},
+    {"controls", 2, "CLASS TITLE", Controls},
+    {"sheet-tabs", 2, "CLASS TITLE", SheetTabs},
+    {"sheet-select", 3, "CLASS TITLE INDEX", SheetSelect},
+    {"sheet-slider", 4, "CLASS TITLE ID POS", SheetSlider},
+    {"sheet-click", 3, "CLASS TITLE ID", SheetClick},
+    {"sheet-text", 3, "CLASS TITLE ID", SheetText},
     {"owned-list-activate", 3, "CLASS TITLE INDEX", ActivateOwnedListItem},
     {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
     {"listview-floor", 1, "ITEMS", ListViewFloor},
     {"step-bench", 4, "CLASS TITLE COMMAND ROUNDS", ChannelStepBench},
     {"record-bench", 3, "CLASS TITLE ROUNDS", RecordBench},
+    {"sheet-bench", 4, "CLASS TITLE ROUNDS QOREXE TEMPLATE...", SheetBench},
+    {"sheet-floor", 1, "QOREXE TEMPLATE...", SheetFloor},
     {"step-floor", 1, "MS", StepFloor},
     {"profile-get", 4, "FILE SECTION KEY DEFAULT", ProfileGet},
     {"profile-bench", 4, "FILE SECTION KEY N", ProfileBench},
@@ -1006,7 +1295,10 @@ int main(int argc, char** argv) {
     if (argc < 2) return ListUsage();
     for (const Subcommand& s : kSubcommands) {
         if (std::strcmp(argv[1], s.name) != 0) continue;
-        if (static_cast<std::size_t>(argc - 2) != s.argc) {
+        // Arguments ending in "..." may be followed by more.
+        const std::size_t given = static_cast<std::size_t>(argc - 2);
+        const bool more = std::strstr(s.arguments, "...") != nullptr;
+        if (given != s.argc && !(more && given > s.argc)) {
             return Usage(std::string("usage: qordrive ") + s.name + " " + s.arguments);
         }
         Args a;

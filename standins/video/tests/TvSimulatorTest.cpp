@@ -370,3 +370,74 @@ TEST_F(CaptureTest, PlaybackShowsTheFileNamedInTheSettings) {
 
 }  // namespace
 }  // namespace video
+
+namespace video {
+namespace {
+
+// The picture controls: the panel's values reach the test card; a level
+// out of range is taken at the nearest end; start-up takes the stored ones.
+TEST_F(TvSimulatorTest, PictureControlsChangeTheTestCard) {
+    Settings().WriteText("VideoProcAmp", "ContrastValue", "70");
+    sim_.Start();
+    EXPECT_EQ(sim_.Picture(), (PictureValues{50, 70, 50, 50}));
+    struct Case {
+        std::uint16_t command;
+        std::intptr_t value;
+        PictureValues after;
+    } const cases[] = {
+        {ids::tv::kSetBrightness, 80, {80, 70, 50, 50}},
+        {ids::tv::kSetHue, 10, {80, 70, 10, 50}},
+        {ids::tv::kSetSaturation, 250, {80, 70, 10, 100}},
+        {ids::tv::kSetContrast, -5, {80, 0, 10, 100}},
+    };
+    for (const Case& c : cases) {
+        Command(c.command, c.value);
+        EXPECT_EQ(sim_.Picture(), c.after) << c.command;
+        EXPECT_EQ(sim_.Shown().picture, c.after) << c.command;
+    }
+}
+
+TEST(TvPicture, ColoursFollowTheControls) {
+    const Rgb red{191, 0, 0};
+    const Rgb grey{128, 128, 128};
+    EXPECT_EQ(AdjustColour({}, red), red) << "the middle of every control leaves the picture alone";
+    const Rgb brighter = AdjustColour({90, 50, 50, 50}, grey);
+    EXPECT_GT(brighter.r, grey.r);
+    EXPECT_EQ(brighter.r, brighter.g);
+    EXPECT_EQ(AdjustColour({50, 0, 50, 50}, red), grey) << "no contrast: flat mid-grey";
+    const Rgb pale = AdjustColour({50, 50, 50, 0}, red);
+    EXPECT_EQ(pale.g, pale.b);
+    EXPECT_NEAR(pale.r, pale.g, 1) << "no saturation: the colour's grey";
+    const Rgb turned = AdjustColour({50, 50, 100, 50}, red);   // half a turn
+    EXPECT_LT(turned.r, turned.g);
+    EXPECT_LT(turned.r, turned.b);
+    // The thumbnail of the card is drawn the same way.
+    const std::vector<std::uint8_t> plain = TestCardBitmap(70, 10, true);
+    const std::vector<std::uint8_t> dark = TestCardBitmap(70, 10, true, {0, 50, 50, 50});
+    ASSERT_EQ(plain.size(), dark.size());
+    EXPECT_LT(dark[54 + 9 * ((70 * 3 + 3) & ~3) + 2], plain[54 + 9 * ((70 * 3 + 3) & ~3) + 2]);  // top-left red
+}
+
+// 3000 takes up the capture keys again; the codec questions are answered to
+// the panel before they return.
+TEST_F(TvSimulatorTest, CaptureFormatAndCodecQuestions) {
+    Settings().WriteText("vemla", "CompressFormat", "DVD");
+    Settings().WriteText("vemla", "CaptureStreamSize", "720x576");
+    Settings().WriteText("vemla", "CaptureBitRate", "6000000");
+    Command(ids::tv::kCaptureSettingsChanged, 1);
+    EXPECT_EQ(sim_.CaptureFormat(), "DVD 720x576 6000000/224000");
+    EXPECT_EQ(sim_.CaptureRestarts(), 1);
+    Settings().WriteText("vemla", "CompressFormat", "MPEG2");
+    Command(ids::tv::kCaptureSettingsChanged, 0);
+    EXPECT_EQ(sim_.CaptureRestarts(), 1) << "only lParam 1 restarts";
+    EXPECT_EQ(sim_.Shown().format, "DVD 720x576 6000000/224000");
+
+    windows_.ClearLog();
+    Command(ids::tv::kAskMsMpeg4Codec, 0);
+    Command(ids::tv::kAskOtherMpeg4Codec, 0);
+    EXPECT_EQ(ToPanel(), (std::vector<LoggedCommand>{{ids::cmd::kRecordPageValueA, 1, false},
+                                                     {ids::cmd::kRecordPageValueB, 1, false}}));
+}
+
+}  // namespace
+}  // namespace video
