@@ -129,8 +129,7 @@ void FullyScanPage::Fill(platform::DialogView& view) {
 }
 
 void FullyScanPage::ShowRows(platform::DialogView& view) {
-    view.ListReset(fp::kList);
-    for (const std::string& row : rows_) view.ListAdd(fp::kList, row);
+    view.ListFill(fp::kList, rows_);
 }
 
 void FullyScanPage::SelectFirst(platform::DialogView& view) {

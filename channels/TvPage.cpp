@@ -167,11 +167,11 @@ void TvPage::FillCountries(platform::DialogView& view) {
     // stands for position k-1 of its table.
     const int count = d_.countryCount > 0 ? d_.countryCount : kCountryNameCount;
     const std::string section = Num(d_.s.SkinNumber) + "PANEL_BTN";
-    view.ListReset(tp::kCountryList);
     countries_ = count;
-    for (int k = 1; k <= count; ++k) {
-        view.ListAdd(tp::kCountryList, source->ReadText(section, Num(k), "", kCountryNameCapacity));
-    }
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
+    for (int k = 1; k <= count; ++k) names.push_back(source->ReadText(section, Num(k), "", kCountryNameCapacity));
+    view.ListFill(tp::kCountryList, names);
 }
 
 void TvPage::FillChannels(platform::DialogView& view) {
@@ -189,8 +189,10 @@ void TvPage::FillChannels(platform::DialogView& view) {
 }
 
 void TvPage::ShowRows(platform::DialogView& view) {
-    view.ListReset(tp::kList);
-    for (int n : rows_) view.ListAdd(tp::kList, Num(n));
+    std::vector<std::string> texts;
+    texts.reserve(rows_.size());
+    for (int n : rows_) texts.push_back(Num(n));
+    view.ListFill(tp::kList, texts);
 }
 
 void TvPage::SelectRow(platform::DialogView& view, int channel) {
