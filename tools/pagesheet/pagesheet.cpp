@@ -190,6 +190,8 @@ void CALLBACK Script(HWND, UINT, UINT_PTR timer, DWORD) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     g_dir = commandLine && *commandLine ? commandLine : ".";
+    // One argument, quoted or not.
+    if (g_dir.size() >= 2 && g_dir.front() == '"' && g_dir.back() == '"') g_dir = g_dir.substr(1, g_dir.size() - 2);
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
 
