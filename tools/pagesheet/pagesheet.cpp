@@ -126,6 +126,15 @@ void CALLBACK Script(HWND, UINT, UINT_PTR timer, DWORD) {
             Check(rows == 125, "TV page: the cable band's 125 channels are listed (" + std::to_string(rows) + ")");
             const LRESULT countries = SendDlgItemMessageA(page, tp::kCountryList, CB_GETCOUNT, 0, 0);
             Check(countries == 244, "TV page: 244 countries offered (" + std::to_string(countries) + ")");
+            {
+                LARGE_INTEGER f, t0, t1;
+                QueryPerformanceFrequency(&f);
+                QueryPerformanceCounter(&t0);
+                SendMessageA(page, WM_COMMAND, ids::scan::kReloadTvPageList, 0);
+                QueryPerformanceCounter(&t1);
+                std::printf("TV page channel list refilled (1095), 125 rows: %.1f ms\n",
+                            1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(f.QuadPart));
+            }
             // Down from the band's highest channel wraps to its lowest.
             SendDlgItemMessageA(page, tp::kDown, BM_CLICK, 0, 0);
             char now[16] = {};
