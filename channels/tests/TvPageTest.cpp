@@ -339,14 +339,28 @@ TEST_F(TvPageTest, DeleteMarksTheChannelFalseAndAddBringsItBackWithoutItsName) {
     EXPECT_EQ(Items(tp::kList), (std::vector<std::string>{"3", "5", "40"}));
 }
 
+// Input names the channel of the "Channel now" field (its first three
+// characters); with no number there, nothing is written under an empty key.
 TEST_F(TvPageTest, InputStoresTheNameOfTheChannelShown) {
+    struct Case {
+        const char* shown;
+        const char* key;
+    } cases[] = {{"30", "30"}, {"125", "125"}, {"1234", "123"}, {"", nullptr}, {"--", nullptr}};
     s.AirMode = 1;
-    s.ChannelNow = 30;
     Open();
-    View().SetText(tp::kName, "Sport 2");
-    Click(tp::kInputName);
-    EXPECT_EQ(Setting("Air channel Name", "30"), "Sport 2");
-    EXPECT_EQ(Setting("Cable channel Name", "30"), "<none>");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        settings.DeleteSection("Air channel Name");
+        View().SetText(tp::kChannelNow, c.shown);
+        View().SetText(tp::kName, "Sport 2");
+        Click(tp::kInputName);
+        if (c.key == nullptr) {
+            EXPECT_EQ(settings.Text().find("[Air channel Name]"), std::string::npos);
+        } else {
+            EXPECT_EQ(Setting("Air channel Name", c.key), "Sport 2");
+            EXPECT_EQ(Setting("Cable channel Name", c.key), "<none>");
+        }
+    }
 }
 
 // A double click on a row opens the channel-name dialog for that channel;
