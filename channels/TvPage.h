@@ -88,7 +88,11 @@ TvKeypad KeypadDigit(TvKeypad k, int digit);
 // either end wraps, so the result is always inside low..high.
 int TvPageStep(int channel, bool down, int low, int high);
 
-// What the page needs; all of it outlives the page.
+// What the page needs; all of it outlives the page.  In the panel these
+// are the PanelContext's session, settings, tv, windows, clock, panel,
+// tvPage, library, countryCount, channels, dialogs, tvKeypad and
+// settingsCopy, the panel INI (and its copy), the LCD view, the source
+// indicator drawing and the text store.
 struct TvPageDeps {
     core::PanelSession& s;
     platform::ProfileStore& settings;    // QorSFile.ini
