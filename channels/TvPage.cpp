@@ -468,10 +468,21 @@ void TvPage::AutoDetect(platform::DialogView& view) {
     if (d_.library == nullptr) return;
     platform::ProfileStore& ini = d_.settings;
     const int code = ReadInt(ini, kCountry, "DEFAULTCOUNTRY", 0);
-    ini.WriteText(kCountry, "CodePos", ini.ReadText(kCountry, "DefCodePos", "", kTextCapacity));
-    // An unknown code ends the walk at the last country, whose standard is used.
-    const CountrySearch found = SearchCountry(*d_.library, d_.countryCount, code);
+    const std::string defaultPosition = ini.ReadText(kCountry, "DefCodePos", "", kTextCapacity);
+    // The detected country's own entry when it is stored (a code shared by
+    // several countries has one entry chosen for it); otherwise the first
+    // entry with the code.  An unknown code ends the walk at the last
+    // country, whose standard is used.  CodePos names the entry whose
+    // tables are used.
+    CountrySearch found;
+    const int stored = ReadInt(ini, kCountry, "DefCodePos", -1);
+    if (!defaultPosition.empty() && stored >= 0 && stored < d_.countryCount) {
+        const FreqInfo entry = d_.library->Lookup(-1, stored, kBandCable, 0);
+        if (entry.code == code) found = {stored, true, entry};
+    }
+    if (!found.matched) found = SearchCountry(*d_.library, d_.countryCount, code);
     if (found.position < 0) return;  // an empty table: nothing to rebuild from
+    ini.WriteText(kCountry, "CodePos", Num(found.position));
     for (const char* section : {kCableNames, kAirNames, kAirFreq, kCableFreq}) ini.DeleteSection(section);
     SetTunerRange(found.last.standard);
     Rebuild(view, code, found.position, found.last.standard);

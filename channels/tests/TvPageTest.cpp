@@ -48,6 +48,7 @@ public:
     static Entry At(int position) {
         static const Entry known[] = {{44, 5, 21, 69, 1, 41}, {1, 0, 2, 69, 1, 125}, {81, 1, 1, 62, 13, 63}};
         if (position >= 0 && position < 3) return known[position];
+        if (position == 7) return {1, 0, 2, 13, 1, 99};  // a second country with code 1
         return {500 + position, 4, 21, 60, 2, 30};
     }
 };
@@ -502,6 +503,28 @@ TEST_F(TvPageTest, ACountryChangeRebuildsBothChannelTables) {
             EXPECT_TRUE(d.View().At(tp::kCountryList).enabled);
         }
         windows.ClearLog();
+    }
+}
+
+// Auto Detect takes the detected country's own entry (DefCodePos) when it
+// has the default code; otherwise the first entry with that code.  CodePos
+// names the entry used.
+TEST_F(TvPageTest, AutoDetectUsesTheDetectedCountrysEntry) {
+    struct Case {
+        const char* defCodePos;
+        const char* codePos;
+        const char* max;
+    } cases[] = {{"7", "7", "99"}, {"0", "1", "125"}, {"", "1", "125"}, {"900", "1", "125"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defCodePos);
+        Seed();
+        settings.WriteText("ZUNTO", "DEFAULTCOUNTRY", "1");
+        settings.WriteText("ZUNTO", "DefCodePos", c.defCodePos);
+        Open();
+        Click(tp::kAutoDetect);
+        EXPECT_EQ(Setting("ZUNTO", "CodePos"), c.codePos);
+        EXPECT_EQ(Setting("ZUNTO", "Max"), c.max);
+        EXPECT_EQ(Text(tp::kCountryCode), "1");
     }
 }
 
