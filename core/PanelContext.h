@@ -10,6 +10,7 @@
 #include "channels/Channels.h"
 #include "channels/FreqLibrary.h"
 #include "channels/Scanning.h"
+#include "channels/TvPage.h"
 #include "core/MixerControl.h"
 #include "core/PanelHost.h"
 #include "core/PanelParts.h"
@@ -110,6 +111,7 @@ struct PanelContext {
     int countryCount = 0;                      // KvGetContryInfo, asked once
     platform::WindowId panel = 0;              // the panel window
     platform::WindowId tvPage = 0;             // the TV settings page while it is open
+    channels::TvKeypad tvKeypad;               // the TV settings page's keypad, kept between openings
 
     tvlink::TvLink tv;
     channels::Channels channels;               // switching, number entry, the channel list window

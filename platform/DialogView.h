@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Windows.h"
 
@@ -43,6 +44,13 @@ public:
     virtual void ListSelect(int id, int index) = 0;             // -1: no selection
     virtual int ListSelection(int id) = 0;                      // -1: none
     virtual std::string ListItemText(int id, int index) = 0;
+    // Empties the list and adds the items in order (no selection).  A view
+    // on real controls draws the list once at the end instead of after
+    // every item: a shown list of thousands of rows fills in a moment.
+    virtual void ListFill(int id, const std::vector<std::string>& items) {
+        ListReset(id);
+        for (const std::string& item : items) ListAdd(id, item);
+    }
 
     // Trackbars.
     virtual void SliderSetRange(int id, int low, int high) = 0;

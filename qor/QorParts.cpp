@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "channels/FullyScanPage.h"
+#include "channels/TvPage.h"
 #include "common/Ids.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32DialogHost.h"
@@ -277,9 +279,18 @@ void QorParts::ShowSettingsSheet() {
     ::InitCommonControlsEx(&icc);
     platform::win32::Win32FolderChooser folders;
     const skin::TextStore& texts = channelWindows_.Texts();
-    settings::SettingsPages pages(
-        {ctx_->settings, ctx_->s, texts, ctx_->tv, ctx_->windows, folders, ctx_->host, ctx_->panel});
-    platform::DialogLogic* const sheetPages[] = {&pages.video, &pages.record, &pages.misc};
+    core::PanelContext& c = *ctx_;
+    settings::SettingsPages pages({c.settings, c.s, texts, c.tv, c.windows, folders, c.host, c.panel});
+    // One read of the panel INI for the country names of the TV page.
+    platform::ini::SnapshotProfile panelIniCopy{c.panelIni,
+                                                [&c] { return c.profiles.ReadWholeText(c.panelIniPath); }};
+    auto showSource = [&c](core::Source source) { c.parts.DrawSourceIndicator(source); };
+    channels::TvPage tvPage({c.s, c.settings, c.panelIni, c.tv, c.windows, c.clock, c.panel, c.tvPage, c.library,
+                             c.countryCount, c.channels, channelWindows_, showSource, c.dialogs, texts, c.tvKeypad,
+                             &c.settingsCopy, &panelIniCopy});
+    channels::FullyScanPage fullyScanPage(
+        {c.s, c.settings, c.tv, c.windows, c.panel, c.dialogs, texts, channelWindows_, showSource, &c.settingsCopy});
+    platform::DialogLogic* const sheetPages[] = {&tvPage, &pages.video, &pages.record, &pages.misc, &fullyScanPage};
     settings::RunSettingsSheet(ctx_->dialogs, texts, sheetPages, ctx_->panel);
 }
 

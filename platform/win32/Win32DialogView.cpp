@@ -114,6 +114,20 @@ int Win32DialogView::ListAdd(int id, const std::string& text) {
     return IndexOrNone(list.Send(&ListMessages::add, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
 
+void Win32DialogView::ListFill(int id, const std::vector<std::string>& items) {
+    const List list = ListOf(dialog_, id);
+    if (!list) return;
+    ::SendMessageA(list.control, WM_SETREDRAW, FALSE, 0);
+    list.Send(&ListMessages::reset);
+    std::size_t bytes = 0;
+    for (const std::string& item : items) bytes += item.size() + 1;
+    // Room for every item at once (a combo box takes the same message).
+    ::SendMessageA(list.control, list.messages == &kListBox ? LB_INITSTORAGE : CB_INITSTORAGE, items.size(), bytes);
+    for (const std::string& item : items) list.Send(&ListMessages::add, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    ::SendMessageA(list.control, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list.control, nullptr, TRUE);
+}
+
 void Win32DialogView::ListSelect(int id, int index) {
     const List list = ListOf(dialog_, id);
     if (!list) return;

@@ -41,6 +41,7 @@ public:
     void ListSelect(int id, int index) override;
     int ListSelection(int id) override;
     std::string ListItemText(int id, int index) override;
+    void ListFill(int id, const std::vector<std::string>& items) override;  // drawn once, at the end
     void SliderSetRange(int id, int low, int high) override;
     void SliderSetPos(int id, int pos) override;  // the trackbar keeps it inside its range
     int SliderPos(int id) override;

@@ -136,6 +136,7 @@ TEST_F(SettingsPagesTest, TheToolCommandOpensTheSheetOnlyWhenAllowed) {
         {"air scan", &core::PanelSession::AirScanning, false},
         {"cable scan", &core::PanelSession::CableScanning, false},
     };
+    AddTv();  // scans run in it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         parts.Clear();

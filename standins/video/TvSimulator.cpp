@@ -264,6 +264,11 @@ void TvSimulator::OnCommand(std::uint16_t id, std::intptr_t value) {
             tuned_.number = value;
         }
         break;
+    case tv::kCountryChangeEnd:
+        // The last of the three country commands: the country the TV
+        // settings page chose is the one in use from now on.
+        if (value > 0) Settings()->WriteText("ZUNTO", "CountryCode", std::to_string(static_cast<long long>(value)));
+        break;
     case tv::kFineTune: FineTune(value, false); break;
     case tv::kSaveFineTune: FineTune(value, true); break;
     case tv::kAirScan:

@@ -126,7 +126,7 @@ protected:
 TEST_F(PanelSettings, ToolOpensTheSheetWithItsTabsAndOkAndCancelOnly) {
     OpenSheet();
     EXPECT_EQ(Lines(Drive({"sheet-tabs", kSheetClass, kSheetTitle}).output),
-              (std::vector<std::string>{"Video Settings", "Record Settings", "Misc Page"}));
+              (std::vector<std::string>{"TV settings", "Video Settings", "Record Settings", "Misc Page", "Fully Scan"}));
     long long style = 0, exStyle = 0;
     const std::vector<ControlLine> controls = SheetControls(style, exStyle);
     auto shown = [&](int id) {
@@ -139,11 +139,14 @@ TEST_F(PanelSettings, ToolOpensTheSheetWithItsTabsAndOkAndCancelOnly) {
     EXPECT_NE(style, 0);
     EXPECT_EQ(style & kContextHelpStyle, 0) << "no context-help button in the caption";
     EXPECT_EQ(exStyle & kContextHelpExStyle, 0) << "no context-help button in the caption";
-    // The first page is filled from the settings.
+    // The first page, TV settings, shows the channel tuned.
+    KeepScreenshot("settings-tv.png");
+    ShowPage(1);
+    // The Video page is filled from the settings.
     EXPECT_EQ(PageText(vp::kBrightnessValue), "40");
     EXPECT_EQ(PageText(vp::kSaturationValue), "60");
     KeepScreenshot("settings-video.png");
-    ShowPage(1);
+    ShowPage(2);
     EXPECT_TRUE(Eventually([&] { return PageText(1010) == "C:\\Capture"; }, 5000)) << PageText(1010);
     KeepScreenshot("settings-record.png");
     // The TV window stand-in has both MPEG-4 encoders: its answers to the
@@ -161,10 +164,12 @@ TEST_F(PanelSettings, ToolOpensTheSheetWithItsTabsAndOkAndCancelOnly) {
     EXPECT_TRUE(Eventually([&] {
         return ReadFile((install_ / "video.log").string()).find("WM_COMMAND 3000 1 sent") != std::string::npos;
     }, 5000)) << ReadFile((install_ / "video.log").string());
-    ShowPage(2);
+    ShowPage(3);
     EXPECT_TRUE(Eventually([&] { return PageText(1116) == "C:\\TimeShift.mpg"; }, 5000)) << PageText(1116);
     KeepScreenshot("settings-misc.png");
     EXPECT_EQ(Setting("vemla", "AnalogStandard"), "NTSC") << "the Misc page's first opening writes its defaults";
+    ShowPage(4);
+    KeepScreenshot("settings-fullyscan.png");
 
     ASSERT_EQ(Drive({"sheet-click", kSheetClass, kSheetTitle, "1"}).exitCode, 0);
     EXPECT_EQ(Drive({"gone", kSheetClass, kSheetTitle, "5000"}).exitCode, 0) << "OK closes the sheet";
@@ -176,6 +181,7 @@ TEST_F(PanelSettings, ASliderSendsOneCommandDefaultSendsFourAndCancelKeepsThem) 
     const int barX = tv.x + tv.w / 14, barY = tv.y + tv.h / 10;
     const skin::Rgb before = Screenshot().Get(barX, barY);
     OpenSheet();
+    ShowPage(1);
     ASSERT_EQ(Drive({"sheet-slider", kSheetClass, kSheetTitle, std::to_string(vp::kBrightness), "72"}).exitCode, 0);
     EXPECT_TRUE(Eventually([&] { return Setting("VideoProcAmp", "BrightnessValue") == "72"; }, 5000));
     EXPECT_TRUE(Eventually([&] { return PictureCommands().size() == 1; }, 5000));
@@ -217,6 +223,7 @@ TEST_F(PanelSettings, ASliderSendsOneCommandDefaultSendsFourAndCancelKeepsThem) 
 // the Video page's Default, sent to the sheet window.
 TEST_F(PanelSettings, ACommandTheSheetDoesNotHandleReachesTheCurrentPage) {
     OpenSheet();
+    ShowPage(1);
     ASSERT_EQ(Drive({"command", kSheetClass, kSheetTitle, std::to_string(vp::kDefault), "0"}).exitCode, 0);
     EXPECT_TRUE(Eventually([&] { return PictureCommands().size() == 4; }, 5000)) << PictureCommands().size();
     EXPECT_TRUE(Eventually([&] { return Setting("VideoProcAmp", "SaturationValue") == "50"; }, 5000));

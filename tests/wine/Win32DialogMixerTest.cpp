@@ -58,6 +58,15 @@ const std::vector<DialogCase> kDialogCases = {
       "selection:1003 = -1", "selection:1003 = -1", "item:1003:3 = ", "item:1003:-1 = ", "selection:1003 = -1",
       "item:1003:0 = ", "add:1003:again = 0"},
      4},
+    // A fill replaces the items at once and leaves nothing selected, in a
+    // list box and a drop-down list alike; an empty fill empties the list.
+    {"Fill",
+     {"add:1002:old", "select:1002:0", "fill:1002:one,two,three", "selection:1002", "item:1002:0", "item:1002:2",
+      "item:1002:3", "add:1002:four", "fill:1003:a,b", "select:1003:1", "item:1003:1", "fill:1003:",
+      "selection:1003", "item:1003:0", "fill:1001:x", "get:1001", "close:8"},
+     {"add:1002:old = 0", "selection:1002 = -1", "item:1002:0 = one", "item:1002:2 = three", "item:1002:3 = ", "add:1002:four = 3",
+      "item:1003:1 = b", "selection:1003 = -1", "item:1003:0 = ", "get:1001 = "},
+     8},
     // A sorted list gives each new item its place in the order.
     {"SortedList",
      {"add:1010:pear", "add:1010:apple", "add:1010:fig", "item:1010:0", "item:1010:1", "item:1010:2", "close:5"},

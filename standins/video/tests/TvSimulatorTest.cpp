@@ -58,6 +58,18 @@ protected:
     platform::WindowId tv_ = 0;
 };
 
+// A country change from the TV settings page comes as three commands with
+// the code; the last one makes it the country in use.
+TEST_F(TvSimulatorTest, TheLastCountryCommandStoresTheCountryCode) {
+    Command(ids::tv::kCountryChangeBegin, 44);
+    Command(ids::tv::kCountryChange, 44);
+    EXPECT_EQ(Setting("ZUNTO", "CountryCode"), "49");
+    Command(ids::tv::kCountryChangeEnd, 44);
+    EXPECT_EQ(Setting("ZUNTO", "CountryCode"), "44");
+    Command(ids::tv::kCountryChangeEnd, 0);
+    EXPECT_EQ(Setting("ZUNTO", "CountryCode"), "44") << "no code, no change";
+}
+
 // Germany's air band is E2..E69; 13..20 have no carrier and are scanned
 // (and listed as "FALSE") all the same.
 TEST_F(TvSimulatorTest, AirAutoScanReportsEachChannelAtItsPaceAndWritesTheWholeList) {

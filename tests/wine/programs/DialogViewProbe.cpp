@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,7 +55,7 @@ std::vector<std::string> Split(const std::string& text, std::size_t limit) {
 // Runs one step; false on a malformed one.  `closed` is set by "close".
 bool Run(platform::DialogView& view, HWND dialog, const std::string& text, bool& closed) {
     const std::string op = text.substr(0, text.find(':'));
-    const bool hasText = op == "set" || op == "add";
+    const bool hasText = op == "set" || op == "add" || op == "fill";
     std::vector<std::string> at = Split(text, hasText ? 3 : 0);
     at.erase(at.begin());  // the fields after op
     const auto number = [&](std::size_t i, int& out) {
@@ -79,6 +80,16 @@ bool Run(platform::DialogView& view, HWND dialog, const std::string& text, bool&
     else if (op == "check" && number(1, a)) view.Check(id, a != 0);
     else if (op == "checked") show(view.IsChecked(id) ? "1" : "0");
     else if (op == "reset") view.ListReset(id);
+    else if (op == "fill" && at.size() == 2) {
+        // The items separated by commas ("fill:ID:" empties the list).
+        std::vector<std::string> items;
+        for (std::size_t start = 0; start < at[1].size();) {
+            const std::size_t comma = std::min(at[1].find(',', start), at[1].size());
+            items.push_back(at[1].substr(start, comma - start));
+            start = comma + 1;
+        }
+        view.ListFill(id, items);
+    }
     else if (op == "add" && at.size() == 2) show(std::to_string(view.ListAdd(id, at[1])));
     else if (op == "select" && number(1, a)) view.ListSelect(id, a);
     else if (op == "selection") show(std::to_string(view.ListSelection(id)));

@@ -1,0 +1,80 @@
+// Resource and control ids of the TV settings page and the Fully Scan page
+// (channelpages.rc); the page logic names the same numbers and the program
+// checks them against each other (qor/ChannelPagesCheck.cpp).
+#pragma once
+
+// The TV settings page.
+#define IDD_TVPAGE 105
+#define IDC_TV_BAND_GROUP 1186
+#define IDC_TV_AIR 1002
+#define IDC_TV_CABLE 1003
+#define IDC_TV_COUNTRY_GROUP 1004
+#define IDC_TV_AUTODETECT 1005
+#define IDC_TV_SELECTCOUNTRY 1006
+#define IDC_TV_COUNTRYCODE_LABEL 1008
+#define IDC_TV_COUNTRYCODE 1086
+#define IDC_TV_COUNTRYLIST 1007
+#define IDC_TV_EDIT_GROUP 1011
+#define IDC_TV_CHANNELNOW_LABEL 1187
+#define IDC_TV_CHANNELNOW 1038
+#define IDC_TV_NAME_LABEL 1039
+#define IDC_TV_NAME 1097
+#define IDC_TV_INPUTNAME 1098
+#define IDC_TV_TYPED 1014
+#define IDC_TV_DIGIT1 1013
+#define IDC_TV_DIGIT2 1015
+#define IDC_TV_DIGIT3 1016
+#define IDC_TV_DIGIT4 1017
+#define IDC_TV_DIGIT5 1018
+#define IDC_TV_DIGIT6 1019
+#define IDC_TV_DIGIT7 1020
+#define IDC_TV_DIGIT8 1021
+#define IDC_TV_DIGIT9 1022
+#define IDC_TV_DIGIT0 1023
+#define IDC_TV_ENTER 1024
+#define IDC_TV_UP 1028
+#define IDC_TV_DOWN 1027
+#define IDC_TV_LIST_LABEL 1134
+#define IDC_TV_LIST 1037
+#define IDC_TV_ADD 1029
+#define IDC_TV_DELETE 1030
+#define IDC_TV_AUTOSCAN 1031
+#define IDC_TV_MIN_LABEL 1188
+#define IDC_TV_MIN 1025
+#define IDC_TV_MAX_LABEL 1189
+#define IDC_TV_MAX 1026
+#define IDC_TV_FINE_GROUP 1129
+#define IDC_TV_FINE_SLIDER 1126
+#define IDC_TV_FINE_MINUS 1130
+#define IDC_TV_FINE_PLUS 1131
+#define IDC_TV_FINE_OFFSET 1136
+#define IDC_TV_FINE_SAVE 1133
+#define IDC_TV_FINE_DEFAULT 1135
+
+// The Fully Scan page.
+#define IDD_FULLYSCANPAGE 107
+#define IDC_FS_USELIST 1144
+#define IDC_FS_MIN_LABEL 1193
+#define IDC_FS_MIN 1163
+#define IDC_FS_MAX_LABEL 1194
+#define IDC_FS_MAX 1164
+#define IDC_FS_SCAN 1159
+#define IDC_FS_EDIT_GROUP 1195
+#define IDC_FS_LIST_LABEL 1196
+#define IDC_FS_LIST 1147
+#define IDC_FS_NUMBER_LABEL 1197
+#define IDC_FS_NUMBER 1155
+#define IDC_FS_NAME_LABEL 1198
+#define IDC_FS_NAME 1156
+#define IDC_FS_FREQUENCY_LABEL 1199
+#define IDC_FS_FREQUENCY 1157
+#define IDC_FS_SAVE 1162
+#define IDC_FS_REMOVE 1154
+#define IDC_FS_PLUS10K 1161
+#define IDC_FS_MINUS10K 1160
+#define IDC_FS_PLUS50K 1169
+#define IDC_FS_MINUS50K 1170
+#define IDC_FS_PLUS250K 1167
+#define IDC_FS_MINUS250K 1168
+#define IDC_FS_PLUS1250K 1171
+#define IDC_FS_MINUS1250K 1172
