@@ -50,6 +50,8 @@ winlog="Z:$(printf '%s' "$log" | tr / '\\')"
 echo "   setup log: $log ($(wc -l < "$log") lines), for example:"
 grep -m 6 -i -E 'copied|install|registry|win.ini' "$log" | sed 's/^/      /' || true
 unix_dir="$WINEPREFIX/drive_c/Program Files/TV Drovan"
+# The demo's stand-ins for the user's mail program and picture viewer.
+tools/install-test-standins.sh build/win64/bin
 # Program Manager opens the new group's folder window; close it, as a user
 # would, so that it does not cover the panel.
 "$qwine" -t 30 "$drive" wait - "TV Drovan" 5000 >/dev/null 2>&1 && \

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Ids.h"
 #include "common/PanelSession.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -43,6 +44,21 @@ inline constexpr std::array<ColumnInfo, kColumnCount> kColumns{{
     {"IDS_FILETYPE", "File type", 80},
     {"IDS_FILETIME", "Last WriteTime", 150},
     {"IDS_FULLPATH", "File Path", 150},
+}};
+
+// The list's context menu (menu resource 412, its first popup) and the
+// text-table keys of its items.
+inline constexpr int kFileMenu = 412;
+struct MenuText {
+    std::uint16_t command;
+    const char* key;
+};
+inline constexpr std::array<MenuText, 5> kMenuTexts{{
+    {ids::cmd::kFileEdit, "IDMEDIT"},
+    {ids::cmd::kFileEmail, "IDMPEMAIL"},
+    {ids::cmd::kFileSaveAs, "IDMSAVEAS"},
+    {ids::cmd::kFileDelete, "IDMDELETE"},
+    {ids::cmd::kFileDeleteAll, "IDMDELETEALL"},
 }};
 
 // Files paired with a thumbnail, in the order they are looked for.

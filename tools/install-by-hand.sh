@@ -2,7 +2,8 @@
 # Installs the win64 build into a Wine prefix by hand, the way the installer
 # lays it out: the installation directory with the programs, the two INI
 # files and the skins, KvTV.dll in the system directory, and the win.ini AP
-# keys that point the panel at them.
+# keys that point the panel at them; and the stand-ins for the user's mail
+# program and picture viewer.
 #
 #   tools/install-by-hand.sh BIN_DIR    (WINEPREFIX names the prefix; default build/wineprefix)
 #
@@ -30,4 +31,6 @@ q="$top/tools/wine/qwine"
 "$q" -t 60 "$bin/qordrive.exe" winini-set AP 222APDirectory "$drive" >/dev/null
 "$q" -t 60 "$bin/qordrive.exe" winini-set AP QorPanelIniFile QorPFile.ini >/dev/null
 "$q" -t 60 "$bin/qordrive.exe" winini-set AP QorSettingIniFile QorSFile.ini >/dev/null
+# The mail library and the picture viewer the file list hands files to.
+"$top/tools/install-test-standins.sh" "$bin"
 echo "$drive"

@@ -3,6 +3,7 @@
 // dialog, and a log of the window calls.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ public:
     std::vector<bool> openChanges; // FileListOpenChanged calls
     std::vector<SaveRequest> saveRequests;
     std::optional<std::string> saveAnswer;  // none: the dialog is cancelled
+    std::function<void(const std::string&)> log;  // sees the window's destruction
 
     bool Exists() override { return exists; }
     void Create() override {
@@ -33,6 +35,7 @@ public:
     }
     void Show(bool s) override { shown = s; }
     void Destroy() override {
+        if (log) log("DestroyFileListWindow");
         exists = false;
         shown = false;
         items.clear();
