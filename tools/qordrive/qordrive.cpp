@@ -321,6 +321,40 @@ int OwnedList(const Args& a) {
     return kOk;
 }
 
+// Selects exactly the items INDEXES ("0,2"; "-" for none) of that list,
+// as a user's clicks with Ctrl held would.
+int SelectOwnedListItems(const Args& a) {
+    std::vector<long long> indexes;
+    if (a[2] != "-") {
+        std::size_t start = 0;
+        while (start <= a[2].size()) {
+            const std::size_t comma = a[2].find(',', start);
+            long long index = 0;
+            if (!ParseNumber(a[2].substr(start, comma - start), index) || index < 0) return Usage("bad item index");
+            indexes.push_back(index);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    const HWND owner = FindTarget(a);
+    if (owner == nullptr) return kFailed;
+    const HWND list = OwnedListView(owner);
+    if (list == nullptr) return kFailed;
+    RemoteBuffer remote(list, sizeof(LVITEMA));
+    if (!remote.Ok()) return kFailed;
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = 0;
+    if (!remote.Write(0, &item, sizeof item)) return kFailed;
+    ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(remote.At()));
+    for (long long index : indexes) {
+        item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        if (!remote.Write(0, &item, sizeof item)) return kFailed;
+        ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.At()));
+    }
+    return kOk;
+}
+
 // Selects and focuses item INDEX of that list and presses Return in it, as
 // a user who picked the item with the keyboard would.
 int ActivateOwnedListItem(const Args& a) {
@@ -939,6 +973,7 @@ const Subcommand kSubcommands[] = {
     {"listen", 3, "CLASS TITLE MS", Listen},
     {"owned-list", 2, "CLASS TITLE", OwnedList},
     {"owned-list-activate", 3, "CLASS TITLE INDEX", ActivateOwnedListItem},
+    {"owned-list-select", 3, "CLASS TITLE INDEXES", SelectOwnedListItems},
     {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
     {"listview-floor", 1, "ITEMS", ListViewFloor},
     {"step-bench", 4, "CLASS TITLE COMMAND ROUNDS", ChannelStepBench},
