@@ -277,4 +277,47 @@ TEST_F(PanelFiles, DeleteRemovesTheRecordingAndItsThumbnailAndRefills) {
     EXPECT_TRUE(Eventually([&] { return FileList() == Items({"kv01.bmp", next}); }, 5000)) << FileList();
 }
 
+TEST_F(PanelFiles, EnterKeysAndTheContextMenuWorkInTheList) {
+    const std::string picture = Snapshot();
+    ASSERT_EQ(picture, "kv01.bmp");
+    ASSERT_EQ(PanelCommand(ids::cmd::kFileList).exitCode, 0);
+    ASSERT_TRUE(Eventually([&] { return FileList() == Items({"kv01.bmp"}); }, 10000)) << FileList();
+
+    // Enter on the picture opens it with the shell's "open" verb.
+    ASSERT_EQ(Drive({"owned-list-activate", kPanelClass, kPanelTitle, "0"}).exitCode, 0);
+    EXPECT_EQ(Drive({"wait", "QorPictureViewerStandIn", "Picture Viewer - kv01.bmp", "15000"}).exitCode, 0)
+        << "Enter did not open the picture";
+    CloseLeftOver("QorPictureViewerStandIn", "-");
+
+    // Space pressed in the list takes a snapshot, as on the panel.
+    const ScreenRect list = ListRect();
+    ClickAt(list.x + list.w - 30, list.y + list.h - 30);  // the list's empty part takes the keyboard
+    winetest::Run({"xdotool", "key", "space"});
+    MovePointerAway();
+    std::string second;
+    EXPECT_TRUE(Eventually([&] {
+        second = Setting("vemla", "AddItem");
+        return second != picture && fs::exists(capture_ / second);
+    }, 10000)) << "Space in the list took no snapshot";
+    EXPECT_TRUE(Eventually([&] { return FileList() == Items({"kv01.bmp", second}); }, 5000)) << FileList();
+
+    // A right click on the first thumbnail: the menu "Edit", "E-mail",
+    // "Save as", "Delete", "Delete All"; its fourth item deletes it.
+    const int x = list.x + 68, y = list.y + 38;
+    winetest::Run({"xdotool", "mousemove", std::to_string(x - 1), std::to_string(y)});
+    winetest::Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    winetest::Run({"xdotool", "click", "3"});
+    ASSERT_EQ(Drive({"wait", "#32768", "-", "5000"}).exitCode, 0) << "no context menu";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const ScreenRect menu = WindowRect("#32768", "-");
+    Screenshot();
+    SavePng(menu, "file-list-menu.png", 2);
+    for (int i = 0; i < 4; ++i) winetest::Run({"xdotool", "key", "Down"});
+    winetest::Run({"xdotool", "key", "Return"});
+    MovePointerAway();
+    EXPECT_TRUE(Eventually([&] { return FileList() == Items({second}); }, 5000)) << FileList();
+    EXPECT_FALSE(fs::exists(capture_ / "kv01.bmp"));
+}
+
 }  // namespace

@@ -443,6 +443,53 @@ int ListViewFloor(const Args& a) {
     return kOk;
 }
 
+// The least a program can do to show a directory's captures as the file
+// list does: a popup list view in large-icon view with an 88 x 60 image
+// list, each kv*.bmp of DIRECTORY found, loaded scaled to 88 x 60, added to
+// the image list and inserted as an item with its name, then painted.
+// Prints the microseconds from creating the window to the filled list and
+// to the painted list.
+int FilesFloor(const Args& a) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    LARGE_INTEGER start;
+    ::QueryPerformanceCounter(&start);
+    const HWND list = ::CreateWindowExA(0, WC_LISTVIEWA, "", WS_POPUP | WS_BORDER | LVS_ICON | LVS_ALIGNLEFT,
+                                        10, 10, 412, 150, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    if (list == nullptr) return kFailed;
+    HIMAGELIST images = ::ImageList_Create(88, 60, ILC_COLOR24, 16, 16);
+    ::SendMessageA(list, LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
+    ::ShowWindow(list, SW_SHOWNOACTIVATE);
+    WIN32_FIND_DATAA data{};
+    const std::string dir = a[0];
+    const HANDLE search = ::FindFirstFileA((dir + "\\kv*.bmp").c_str(), &data);
+    int count = 0;
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            int image = -1;
+            if (HBITMAP b = static_cast<HBITMAP>(::LoadImageA(nullptr, (dir + "\\" + data.cFileName).c_str(),
+                                                              IMAGE_BITMAP, 88, 60, LR_LOADFROMFILE))) {
+                image = ::ImageList_Add(images, b, nullptr);
+                ::DeleteObject(b);
+            }
+            LVITEMA item{};
+            item.mask = LVIF_TEXT | LVIF_IMAGE;
+            item.iItem = count++;
+            item.pszText = data.cFileName;
+            item.iImage = image;
+            ::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        } while (::FindNextFileA(search, &data));
+        ::FindClose(search);
+    }
+    const double filled = MicrosecondsSince(start);
+    ::UpdateWindow(list);
+    Print(std::to_string(static_cast<long long>(filled)) + " " +
+          std::to_string(static_cast<long long>(MicrosecondsSince(start))) + " " + std::to_string(count));
+    ::DestroyWindow(list);
+    ::ImageList_Destroy(images);
+    return kOk;
+}
+
 // Plays the TV window ("Kestrova Zunto", "Tv") for ROUNDS channel steps:
 // posts the step command to the panel and waits for the tune command (8000,
 // or the list index with the fully scan list) to arrive; prints each round's
@@ -976,6 +1023,7 @@ const Subcommand kSubcommands[] = {
     {"owned-list-select", 3, "CLASS TITLE INDEXES", SelectOwnedListItems},
     {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
     {"listview-floor", 1, "ITEMS", ListViewFloor},
+    {"files-floor", 1, "DIRECTORY", FilesFloor},
     {"step-bench", 4, "CLASS TITLE COMMAND ROUNDS", ChannelStepBench},
     {"record-bench", 3, "CLASS TITLE ROUNDS", RecordBench},
     {"step-floor", 1, "MS", StepFloor},
