@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 
 #include "common/Ids.h"
 
@@ -25,6 +26,18 @@ int CompareNoCase(const std::string& a, const std::string& b) {
 }
 
 bool EqualNoCase(const std::string& a, const std::string& b) { return CompareNoCase(a, b) == 0; }
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// kv*.bmp: a thumbnail, or a snapshot.
+bool IsThumbnailName(const std::string& name) {
+    const std::string upper = Upper(name);
+    return upper.size() >= 6 && upper.compare(0, 2, "KV") == 0 && upper.compare(upper.size() - 4, 4, ".BMP") == 0;
+}
 
 // The name from its first "." on (".mpg"); empty without one.
 std::string TypeOf(const std::string& name) {
@@ -71,17 +84,26 @@ std::string CaptureDirectory(platform::ProfileStore& settings) {
 std::vector<FileItem> ListCaptures(platform::Files& files, const std::string& directory) {
     std::vector<FileItem> items;
     if (directory.empty()) return items;
-    for (const platform::FoundFile& bmp : files.Find(directory + "\\kv*.bmp")) {
-        if (bmp.directory) continue;
+    // One listing of the directory's kv files; the pairs are looked up in it.
+    std::vector<platform::FoundFile> found = files.Find(directory + "\\kv*.*");
+    std::map<std::string, const platform::FoundFile*> byName;  // upper-case names
+    for (const platform::FoundFile& f : found) {
+        if (!f.directory) byName.emplace(Upper(f.name), &f);
+    }
+    for (const platform::FoundFile& bmp : found) {
+        if (bmp.directory || !IsThumbnailName(bmp.name)) continue;
         const std::string thumbnail = directory + "\\" + bmp.name;
         // The base keeps its last "." ("kv01.").
         const std::string base = bmp.name.substr(0, bmp.name.rfind('.') + 1);
-        std::optional<platform::FoundFile> paired;
+        const platform::FoundFile* paired = &bmp;
         for (const char* extension : kMediaExtensions) {
-            paired = FindOne(files, directory, base + extension);
-            if (paired) break;
+            const auto it = byName.find(Upper(base + extension));
+            if (it != byName.end()) {
+                paired = it->second;
+                break;
+            }
         }
-        items.push_back(ItemOf(directory, paired ? *paired : bmp, thumbnail));
+        items.push_back(ItemOf(directory, *paired, thumbnail));
     }
     return items;
 }
@@ -132,6 +154,7 @@ void CaptureFiles::FocusPanel() {
 // --- Filling and sorting -------------------------------------------------------------
 
 void CaptureFiles::Fill() {
+    e_.view.HoldRedraw(true);
     e_.view.Clear();
     items_.clear();
     // Without a capture directory there is nothing to list: a pattern made
@@ -141,6 +164,7 @@ void CaptureFiles::Fill() {
         for (const FileItem& item : ListCaptures(e_.files, dir)) Append(item);
     }
     SortBy(kName);
+    e_.view.HoldRedraw(false);
     FocusPanel();
 }
 

@@ -118,6 +118,9 @@ public:
     virtual void Destroy() = 0;
     // Removes every item and image.
     virtual void Clear() = 0;
+    // While held, the window is not redrawn item by item (a fill of many
+    // items); releasing it draws the whole list once.
+    virtual void HoldRedraw(bool hold) = 0;
     // Appends an item with its thumbnail (a picture that cannot be loaded
     // leaves the item without one); `id` names it from then on.
     virtual void Add(int id, const FileItem& item) = 0;

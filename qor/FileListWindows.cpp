@@ -91,6 +91,12 @@ void FileListWindows::Clear() {
     if (images_ != nullptr) ImageList_RemoveAll(images_);
 }
 
+void FileListWindows::HoldRedraw(bool hold) {
+    if (list_ == nullptr) return;
+    Send(list_, WM_SETREDRAW, hold ? FALSE : TRUE);
+    if (!hold) InvalidateRect(list_, nullptr, TRUE);
+}
+
 void FileListWindows::Add(int id, const cf::FileItem& item) {
     if (list_ == nullptr) return;
     int image = I_IMAGENONE;

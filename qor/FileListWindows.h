@@ -37,6 +37,7 @@ public:
     void Show(bool shown) override;
     void Destroy() override;
     void Clear() override;
+    void HoldRedraw(bool hold) override;
     void Add(int id, const capturefiles::FileItem& item) override;
     void Order(const std::vector<int>& ids) override;
     std::vector<int> Selected() override;

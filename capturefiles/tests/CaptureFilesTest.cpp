@@ -200,6 +200,7 @@ TEST_F(CaptureFilesTest, DeleteRemovesTheItemsFilesAndRefillsOnce) {
         EXPECT_EQ(Left(), c.left);
         EXPECT_EQ(fresh.Names(), c.listed);
         EXPECT_EQ(fresh.clears - clearsBefore, c.selected.empty() && c.command == cmd::kFileDelete ? 0 : 1);
+        EXPECT_FALSE(fresh.held) << "the list is drawn again after the refill";
     }
 }
 

@@ -19,6 +19,7 @@ public:
     bool shown = false;
     int creations = 0;
     int clears = 0;
+    bool held = false;  // redraw held
     std::optional<ViewMode> mode;
     std::map<int, FileItem> items;
     std::vector<int> order;        // ids as shown
@@ -47,6 +48,7 @@ public:
         order.clear();
         selected.clear();
     }
+    void HoldRedraw(bool hold) override { held = hold; }
     void Add(int id, const FileItem& item) override {
         items[id] = item;
         order.push_back(id);

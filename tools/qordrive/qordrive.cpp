@@ -446,7 +446,8 @@ int ListViewFloor(const Args& a) {
 // The least a program can do to show a directory's captures as the file
 // list does: a popup list view in large-icon view with an 88 x 60 image
 // list, each kv*.bmp of DIRECTORY found, loaded scaled to 88 x 60, added to
-// the image list and inserted as an item with its name, then painted.
+// the image list and inserted as an item with its name (with the redraw
+// off), then painted.
 // Prints the microseconds from creating the window to the filled list and
 // to the painted list.
 int FilesFloor(const Args& a) {
@@ -464,6 +465,7 @@ int FilesFloor(const Args& a) {
     const std::string dir = a[0];
     const HANDLE search = ::FindFirstFileA((dir + "\\kv*.bmp").c_str(), &data);
     int count = 0;
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     if (search != INVALID_HANDLE_VALUE) {
         do {
             int image = -1;
@@ -481,6 +483,8 @@ int FilesFloor(const Args& a) {
         } while (::FindNextFileA(search, &data));
         ::FindClose(search);
     }
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
     const double filled = MicrosecondsSince(start);
     ::UpdateWindow(list);
     Print(std::to_string(static_cast<long long>(filled)) + " " +

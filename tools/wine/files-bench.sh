@@ -32,7 +32,7 @@ rounds=${1:-9}
 captures=${2:-500}
 
 if [ ! -d build/win64 ]; then cmake --preset win64 >/dev/null; fi
-cmake --build build/win64 -j2 --target qor video KvTV qordrive mapi_standin picture_viewer Zolvane >/dev/null
+cmake --build build/win64 -j2 --target qor video KvTV qordrive initool mapi_standin picture_viewer zolvane_standin >/dev/null
 
 bin="$QOR_TOP/build/win64/bin"
 export WINEPREFIX="$QOR_TOP/build/files-bench-prefix"
