@@ -50,7 +50,7 @@ void FileListWindows::Create() {
     if (list_ == nullptr) return;
     SetClassLongPtrA(list_, GCLP_HCURSOR,
                      reinterpret_cast<LONG_PTR>(LoadCursorA(host_.Instance(), MAKEINTRESOURCEA(IDC_NORMAL))));
-    ctx_->s.FileListWindow = reinterpret_cast<std::uintptr_t>(list_);
+    s_.FileListWindow = reinterpret_cast<std::uintptr_t>(list_);
 
     for (int i = 0; i < cf::kColumnCount; ++i) {
         const cf::ColumnInfo& c = cf::kColumns[static_cast<std::size_t>(i)];
@@ -77,7 +77,7 @@ void FileListWindows::Destroy() {
     if (list_ != nullptr) {
         DestroyWindow(list_);
         list_ = nullptr;
-        if (ctx_ != nullptr) ctx_->s.FileListWindow = 0;
+        s_.FileListWindow = 0;
     }
     if (images_ != nullptr) {
         ImageList_Destroy(images_);

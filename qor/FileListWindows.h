@@ -19,7 +19,7 @@ class Win32PanelHost;
 
 class FileListWindows final : public capturefiles::FileListView {
 public:
-    explicit FileListWindows(Win32PanelHost& host) : host_(host) {}
+    FileListWindows(Win32PanelHost& host, core::PanelSession& session) : host_(host), s_(session) {}
     ~FileListWindows() override;
     FileListWindows(const FileListWindows&) = delete;
     FileListWindows& operator=(const FileListWindows&) = delete;
@@ -54,6 +54,7 @@ private:
     void ToFront();
 
     Win32PanelHost& host_;
+    core::PanelSession& s_;  // outlives the core's context
     skin::PanelSkin* skin_ = nullptr;
     core::PanelContext* ctx_ = nullptr;
     core::PanelEvents* events_ = nullptr;

@@ -30,7 +30,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     qor::Win32PanelHost host(instance);
     qor::ChannelWindows channelWindows(host, session);
     qor::CaptureWindows captureWindows(host);
-    qor::FileListWindows fileWindows(host);
+    qor::FileListWindows fileWindows(host, session);
     qor::QorParts parts(host, channelWindows, captureWindows, fileWindows);
     host.SetExtra(&parts);
     platform::win32::Win32Mixer soundCard;
