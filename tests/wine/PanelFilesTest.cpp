@@ -321,3 +321,38 @@ TEST_F(PanelFiles, EnterKeysAndTheContextMenuWorkInTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both lists open: the panel takes its "all" state and the file list moves
+// right by the content offset of the channel list beside it; closing the
+// file list leaves the channel list's state.
+TEST_F(PanelFiles, WithTheChannelListOpenThePanelTakesItsAllStateAndTheListItsOffset) {
+    ASSERT_EQ(PanelCommand(ids::cmd::kChannelList).exitCode, 0);
+    const skin::PanelLayout withChannels = CurrentLayout(true);
+    const skin::Size lorr = withChannels.StateSize(skin::kStateLorR);
+    ASSERT_TRUE(Eventually([&] { return PanelRect().w == lorr.w && PanelRect().h == lorr.h; }))
+        << PanelRect().w << "x" << PanelRect().h;
+
+    ClickButton(skin::kBtnOpenPanel, true);
+    const skin::Size all = withChannels.StateSize(skin::kStateAll);
+    EXPECT_TRUE(Eventually([&] { return PanelRect().w == all.w && PanelRect().h == all.h; }))
+        << PanelRect().w << "x" << PanelRect().h;
+    EXPECT_NE(withChannels.ContentOffset(), 0);
+    // Both list windows the panel owns, shown: the file list at its place.
+    std::string rects;
+    EXPECT_TRUE(Eventually([&] {
+        const ScreenRect panel = PanelRect();
+        const skin::Placement wanted = withChannels.FileListPlacement(panel.x, panel.y);
+        const std::string line = std::to_string(wanted.x) + " " + std::to_string(wanted.y) + " " +
+                                 std::to_string(wanted.w) + " " + std::to_string(wanted.h) + " 1\n";
+        rects = Drive({"owned-list-rects", kPanelClass, kPanelTitle}).output;
+        return rects.find(line) != std::string::npos && std::count(rects.begin(), rects.end(), '\n') == 2;
+    })) << rects;
+
+    ASSERT_EQ(PanelCommand(ids::cmd::kFileList).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return PanelRect().w == lorr.w && PanelRect().h == lorr.h; }))
+        << PanelRect().w << "x" << PanelRect().h;
+}
+
+}  // namespace

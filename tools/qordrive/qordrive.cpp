@@ -263,6 +263,34 @@ HWND OwnedListView(HWND owner) {
     return search.found;
 }
 
+// Every list view the window owns: "x y w h shown" per line.
+struct OwnedListRects {
+    HWND owner;
+    std::vector<std::string> lines;
+};
+
+BOOL CALLBACK CollectOwnedListView(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<OwnedListRects*>(lp);
+    char cls[64] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    RECT r{};
+    if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0 && ::GetWindowRect(w, &r)) {
+        s->lines.push_back(std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+                           std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top) + " " +
+                           (::IsWindowVisible(w) ? "1" : "0"));
+    }
+    return TRUE;
+}
+
+int OwnedListRectsOf(const Args& a) {
+    const HWND owner = FindTarget(a);
+    if (owner == nullptr) return kFailed;
+    OwnedListRects rects{owner, {}};
+    ::EnumWindows(CollectOwnedListView, reinterpret_cast<LPARAM>(&rects));
+    for (const std::string& line : rects.lines) Print(line);
+    return kOk;
+}
+
 // Memory in another process, for the list view messages that carry pointers.
 class RemoteBuffer {
 public:
@@ -1025,6 +1053,7 @@ const Subcommand kSubcommands[] = {
     {"owned-list", 2, "CLASS TITLE", OwnedList},
     {"owned-list-activate", 3, "CLASS TITLE INDEX", ActivateOwnedListItem},
     {"owned-list-select", 3, "CLASS TITLE INDEXES", SelectOwnedListItems},
+    {"owned-list-rects", 2, "CLASS TITLE", OwnedListRectsOf},
     {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
     {"listview-floor", 1, "ITEMS", ListViewFloor},
     {"files-floor", 1, "DIRECTORY", FilesFloor},
