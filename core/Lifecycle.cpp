@@ -103,7 +103,7 @@ void OnDestroy(PanelContext& ctx) {
     if (ctx.destroyed) return;
     ctx.destroyed = true;
     ctx.timers.Stop(ctx.panel, ids::timer::kClock);
-    ctx.parts.DestroyFileListWindow();
+    ctx.captureFiles.DestroyWindow();
     ctx.parts.DestroyTooltipWindow();
     ctx.channels.DestroyListWindow();
     ctx.parts.RemoveTrayIcon();

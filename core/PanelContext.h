@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "capturefiles/CaptureFiles.h"
 #include "channels/Channels.h"
 #include "channels/FreqLibrary.h"
 #include "channels/Scanning.h"
@@ -19,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "platform/Files.h"
+#include "platform/Mail.h"
 #include "platform/Processes.h"
 #include "platform/Profile.h"
 #include "platform/Registry.h"
@@ -53,6 +55,9 @@ struct PanelServices {
     channels::ScanUi& scanUi;
     // The program's view of recording, time-shift and playback.
     tvlink::CaptureView& captureView;
+    // The captured files browser's list window, and the mail program.
+    capturefiles::FileListView& fileList;
+    platform::Mail& mail;
 };
 
 struct PanelContext {
@@ -82,7 +87,9 @@ struct PanelContext {
           capture({session, settingsIni, winIni, tv, services.windows, services.timers, services.clock,
                    services.files, services.processes, panel, services.captureView,
                    [&mixer = services.mixer](int mute) { mixer.SetInputLineMute(mute); },
-                   [&panelIni = panelIniFile] { return tvlink::ScheduleWindowTitle(panelIni); }}) {}
+                   [&panelIni = panelIniFile] { return tvlink::ScheduleWindowTitle(panelIni); }}),
+          captureFiles({session, settingsIni, services.files, services.mail, services.windows, panel, capture,
+                        services.fileList}) {}
 
     platform::Windows& windows;
     platform::Timers& timers;
@@ -117,6 +124,7 @@ struct PanelContext {
     channels::Channels channels;               // switching, number entry, the channel list window
     channels::Scanning scanning;               // auto and fully scans
     tvlink::Capture capture;                   // recording, time-shift, playback, snapshots, Teletext
+    capturefiles::CaptureFiles captureFiles;   // the captured files browser
     PowerGuard* power = nullptr;               // the saved power settings
     bool destroyed = false;                    // the WM_DESTROY work has run
     // When the panel first saw PanelSession::AwaitingTv set (clock ms), for

@@ -1,6 +1,6 @@
 // The panel's features that live outside the core and have no portable
-// home of their own yet: skin and layout, LCD drawing, tray icon, the file
-// list, the settings dialogs and the captured files.  The core
+// home of their own yet: skin and layout, LCD drawing, tray icon and the
+// settings dialogs.  The core
 // decides when (gates, order, state) and calls one operation here; the
 // program implements each over its subsystem.
 #pragma once
@@ -49,7 +49,6 @@ public:
     virtual void RemoveTrayIcon() = 0;
 
     // --- Windows beside the panel: each destroyed if it exists --------------
-    virtual void DestroyFileListWindow() = 0;
     virtual void DestroyTooltipWindow() = 0;
 
     // --- LCD and on-panel display (window and backing surface) --------------
@@ -71,11 +70,6 @@ public:
     virtual void ClearAudioDialogFlag() = 0;             // 46102
     virtual void ClearTvPageFlag() = 0;                  // 46103
     virtual void StoreRecordPageValue(std::uint16_t command, std::intptr_t value) = 0;  // 46203, 46204
-
-    // --- Captured files (capturefiles/) ---------------------------------------
-    virtual void FileListCommand(std::uint16_t command) = 0;  // 32775..32779, 40118..40121
-    virtual void ToggleFileList() = 0;                        // 40117
-    virtual void AddCapturedFile() = 0;                       // 40124: [vemla] AddItem
 
     // --- Mouse -----------------------------------------------------------------
     virtual void ButtonRepeatTimer() = 0;                // timer 117: auto-repeat of a held button

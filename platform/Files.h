@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
+
 namespace platform {
 
 // GetFileAttributesA / SetFileAttributesA bits.
@@ -22,6 +24,7 @@ struct FoundFile {
     std::string name;          // without directory
     std::uint64_t size = 0;
     bool directory = false;
+    LocalTime lastWrite{};     // last write time, local time
 };
 
 class Files {

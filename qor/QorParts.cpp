@@ -101,6 +101,7 @@ void QorParts::Bind(core::PanelContext& ctx) {
     events_ = std::make_unique<core::PanelEvents>(ctx, *pointer_, view_);
     channelWindows_.Attach(*skin_, ctx, *events_);
     captureWindows_.Attach(*skin_);
+    fileWindows_.Attach(*skin_, ctx, *events_, view_);
 }
 
 skin::PanelSkin& QorParts::FreshSkin() {
@@ -208,15 +209,18 @@ bool QorParts::Handle(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
                 platform::win32::Win32PanelView::PaintScope paint(view_, w);
                 skin_->Paint();
             }
-            // The list window follows the panel.
+            // The list windows follow the panel.
             channelWindows_.Place();
+            fileWindows_.Place();
             return true;
         }
         case WM_MOVE:
             channelWindows_.Place();
+            fileWindows_.Place();
             return false;
         case WM_NOTIFY:
-            return channelWindows_.HandleNotify(*reinterpret_cast<const NMHDR*>(lp), result);
+            return channelWindows_.HandleNotify(*reinterpret_cast<const NMHDR*>(lp), result) ||
+                   fileWindows_.HandleNotify(*reinterpret_cast<const NMHDR*>(lp), result);
         case WM_MOUSEMOVE:
             if (!trackingLeave_) {
                 // A jump of the pointer onto another program's window brings
@@ -267,10 +271,6 @@ void QorParts::ShowAudioDialog() {
 // reads the stored values afresh, so there is no flag to clear.
 void QorParts::ClearAudioDialogFlag() {}
 
-// The file list window is not created by this program yet, so there is
-// none to destroy.
-void QorParts::DestroyFileListWindow() {}
-
 // The settings sheet (command 40043; the core keeps its gates).  Its pages
 // in sheet order: TV settings, Video, Record, Misc, Fully Scan.
 void QorParts::ShowSettingsSheet() {
@@ -303,12 +303,5 @@ void QorParts::ClearTvPageFlag() {
 void QorParts::StoreRecordPageValue(std::uint16_t command, std::intptr_t value) {
     if (ctx_ != nullptr) settings::StoreCodecAnswer(ctx_->s, command, value);
 }
-
-// --- Not carried by the program yet --------------------------------------
-// The captured files.  The core still applies every gate and state change
-// around these calls.
-void QorParts::FileListCommand(std::uint16_t) {}
-void QorParts::ToggleFileList() {}
-void QorParts::AddCapturedFile() {}
 
 }  // namespace qor

@@ -18,6 +18,7 @@
 #include "platform/win32/Win32Tooltips.h"
 #include "qor/CaptureWindows.h"
 #include "qor/ChannelWindows.h"
+#include "qor/FileListWindows.h"
 #include "qor/SkinPointerParts.h"
 #include "qor/Win32PanelHost.h"
 #include "skin/PanelSkin.h"
@@ -26,8 +27,13 @@ namespace qor {
 
 class QorParts final : public core::PanelParts, public Win32PanelHost::Extra {
 public:
-    QorParts(Win32PanelHost& host, ChannelWindows& channelWindows, CaptureWindows& captureWindows)
-        : host_(host), channelWindows_(channelWindows), captureWindows_(captureWindows), view_(host.Instance()) {}
+    QorParts(Win32PanelHost& host, ChannelWindows& channelWindows, CaptureWindows& captureWindows,
+             FileListWindows& fileWindows)
+        : host_(host),
+          channelWindows_(channelWindows),
+          captureWindows_(captureWindows),
+          fileWindows_(fileWindows),
+          view_(host.Instance()) {}
     ~QorParts() override;
 
     void Bind(core::PanelContext& ctx) override;
@@ -47,7 +53,6 @@ public:
     void AddTrayIcon() override;
     void RemoveTrayIcon() override;
 
-    void DestroyFileListWindow() override;
     void DestroyTooltipWindow() override;
 
     void DrawVolumeBar() override;
@@ -68,10 +73,6 @@ public:
     void ClearTvPageFlag() override;
     void StoreRecordPageValue(std::uint16_t command, std::intptr_t value) override;
 
-    void FileListCommand(std::uint16_t command) override;
-    void ToggleFileList() override;
-    void AddCapturedFile() override;
-
     void ButtonRepeatTimer() override;
 
     // Window messages besides the core's: painting, the mouse, keys and tray.
@@ -87,6 +88,7 @@ private:
     Win32PanelHost& host_;
     ChannelWindows& channelWindows_;
     CaptureWindows& captureWindows_;
+    FileListWindows& fileWindows_;
     core::PanelContext* ctx_ = nullptr;
     platform::win32::Win32Graphics graphics_;
     platform::win32::Win32PanelView view_;

@@ -7,9 +7,11 @@
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Profile.h"
 #include "platform/win32/Win32DialogHost.h"
+#include "platform/win32/Win32Mail.h"
 #include "platform/win32/Win32Mixer.h"
 #include "qor/CaptureWindows.h"
 #include "qor/ChannelWindows.h"
+#include "qor/FileListWindows.h"
 #include "qor/QorParts.h"
 #include "qor/Win32PanelHost.h"
 #include "settings/SoundCardMixer.h"
@@ -28,15 +30,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     qor::Win32PanelHost host(instance);
     qor::ChannelWindows channelWindows(host, session);
     qor::CaptureWindows captureWindows(host);
-    qor::QorParts parts(host, channelWindows, captureWindows);
+    qor::FileListWindows fileWindows(host, session);
+    qor::QorParts parts(host, channelWindows, captureWindows, fileWindows);
     host.SetExtra(&parts);
     platform::win32::Win32Mixer soundCard;
     settings::SoundCardMixer mixer(soundCard, profiles, files);
     platform::win32::Win32DialogHost dialogs(instance);
+    platform::win32::Win32Mail mail;
 
     core::PanelServices services{windows, timers, clock,  system,         processes,      files,
                                  registry, profiles, host, parts,         mixer,          dialogs,
                                  channelWindows, channelWindows, channelWindows, channelWindows,
-                                 captureWindows};
+                                 captureWindows, fileWindows, mail};
     return core::RunPanel(services, session);
 }

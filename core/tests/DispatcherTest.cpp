@@ -515,3 +515,39 @@ TEST_F(Commands, WhatRanInATvWindowThatDiedEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file list's commands reach the captured files browser: 40117 opens
+// and closes the lower area, 40125 only clears the flag, 40124 adds the
+// announced capture, the list commands act on the selection.
+TEST_F(Commands, FileListCommandsReachTheFileBrowser) {
+    files.MakeDirectories("D:\\Capture");
+    files.PutFile("D:\\Capture\\kv01.bmp", {1});
+    Settings().WriteText("vemla", "CaptureFile", "D:\\Capture");
+    Command(40117);
+    EXPECT_EQ(session.FileListOpen, 1);
+    EXPECT_TRUE(fileList.shown);
+    EXPECT_EQ(fileList.Names(), std::vector<std::string>{"kv01.bmp"});
+
+    files.PutFile("D:\\Capture\\kv02.bmp", {1});
+    Settings().WriteText("vemla", "AddItem", "kv02.bmp");
+    Command(40124);
+    EXPECT_EQ(fileList.Names(), (std::vector<std::string>{"kv01.bmp", "kv02.bmp"}));
+
+    fileList.Select({"kv01.bmp"});
+    Command(32777);  // Delete
+    EXPECT_FALSE(files.IsFile("D:\\Capture\\kv01.bmp"));
+    EXPECT_EQ(fileList.Names(), std::vector<std::string>{"kv02.bmp"});
+
+    Command(40125);
+    EXPECT_EQ(session.FileListOpen, 0);
+    EXPECT_TRUE(fileList.shown) << "40125 clears the flag only";
+    Command(40117);
+    EXPECT_EQ(session.FileListOpen, 1);
+    Command(40117);
+    EXPECT_EQ(session.FileListOpen, 0);
+    EXPECT_FALSE(fileList.shown);
+}
+
+}  // namespace

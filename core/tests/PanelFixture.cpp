@@ -61,6 +61,7 @@ PanelWorld::PanelWorld() {
     channelViews.answer = false;
     channelViews.log = [this](const std::string& call) { parts.calls.push_back(call); };
     captureView.log = [this](const std::string& call) { parts.calls.push_back(call); };
+    fileList.log = [this](const std::string& call) { parts.calls.push_back(call); };
     // The user takes the country the dialog offers.
     dialogs.OnModal(channels::country_dialog::kDialogId,
                     [](platform::fake::FakeDialog& d) { d.Command(channels::country_dialog::kOk); });

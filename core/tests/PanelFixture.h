@@ -17,6 +17,8 @@
 #include "channels/TableFreqLibrary.h"
 #include "channels/tests/FakeChannelViews.h"
 #include "tvlink/tests/FakeCaptureView.h"
+#include "capturefiles/tests/FakeFileListView.h"
+#include "platform/fake/FakeMail.h"
 #include "core/Dispatcher.h"
 #include "core/Lifecycle.h"
 #include "core/PanelContext.h"
@@ -64,7 +66,6 @@ public:
     void ReleaseSkin() override { Log("ReleaseSkin"); }
     void AddTrayIcon() override { Log("AddTrayIcon"); }
     void RemoveTrayIcon() override { Log("RemoveTrayIcon"); }
-    void DestroyFileListWindow() override { Log("DestroyFileListWindow"); }
     void DestroyTooltipWindow() override { Log("DestroyTooltipWindow"); }
     void DrawVolumeBar() override { Log("DrawVolumeBar"); }
     void DrawMuteButton(bool muted) override { Log("DrawMuteButton", muted); }
@@ -87,9 +88,6 @@ public:
     }
     // What the program does with the value besides recording the call.
     std::function<void(std::uint16_t, std::intptr_t)> onRecordPageValue;
-    void FileListCommand(std::uint16_t command) override { Log("FileListCommand", command); }
-    void ToggleFileList() override { Log("ToggleFileList"); }
-    void AddCapturedFile() override { Log("AddCapturedFile"); }
     void ButtonRepeatTimer() override { Log("ButtonRepeatTimer"); }
 
     void Log(const std::string& name) { calls.push_back(name); }
@@ -179,11 +177,13 @@ struct PanelWorld {
     // that the order across both shows.  Confirmations are cancelled.
     channels::testing::FakeChannelViews channelViews;
     tvlink::testing::FakeCaptureView captureView;
+    capturefiles::testing::FakeFileListView fileList;
+    platform::fake::FakeMail mail;
     platform::fake::FakeDialogHost dialogs;
     core::PanelServices services{windows,      timers,       clock,        system,      processes,
                                  files,        registry,     profiles,     host,        parts,
                                  mixer,        dialogs,      channelViews, channelViews, channelViews,
-                                 channelViews, captureView};
+                                 channelViews, captureView,  fileList,     mail};
     core::PanelSession session;
 
     platform::fake::MemoryProfile& Settings() { return profiles.File(kSettingsPath); }

@@ -171,7 +171,9 @@ std::vector<FoundFile> FakeFiles::Find(const std::string& pattern) {
     for (auto it = nodes_.lower_bound(prefix); it != nodes_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
         if (it->first.find('\\', prefix.size()) != std::string::npos) continue;
         const std::string name = it->second.display.substr(it->second.display.rfind('\\') + 1);
-        if (WildMatch(mask, name)) found.push_back({name, it->second.data.size(), it->second.directory});
+        if (WildMatch(mask, name)) {
+            found.push_back({name, it->second.data.size(), it->second.directory, it->second.lastWrite});
+        }
     }
     return found;
 }
@@ -354,6 +356,10 @@ void FakeFiles::PutFile(const std::string& path, const std::vector<std::uint8_t>
 
 void FakeFiles::PutText(const std::string& path, const std::string& text, std::uint32_t attributes) {
     PutFile(path, std::vector<std::uint8_t>(text.begin(), text.end()), attributes);
+}
+
+void FakeFiles::SetWriteTime(const std::string& path, const LocalTime& time) {
+    if (Node* n = Get(path)) n->lastWrite = time;
 }
 
 std::optional<std::string> FakeFiles::Text(const std::string& path) const {

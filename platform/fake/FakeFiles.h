@@ -56,6 +56,7 @@ public:
                  std::uint32_t attributes = kAttrArchive);             // directories created
     void PutText(const std::string& path, const std::string& text, std::uint32_t attributes = kAttrArchive);
     std::optional<std::string> Text(const std::string& path) const;    // a file's content
+    void SetWriteTime(const std::string& path, const LocalTime& time);  // what Find reports
     bool IsFile(const std::string& path) const;
     bool IsDirectory(const std::string& path) const;
     bool IsHeld(const std::string& path) const;
@@ -72,6 +73,7 @@ private:
         std::string display;          // canonical path as first written
         std::vector<std::uint8_t> data;
         std::uint32_t attributes = kAttrArchive;
+        LocalTime lastWrite{};
     };
     struct Drive {
         std::uint64_t capacity = 0;

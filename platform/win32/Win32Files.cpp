@@ -77,6 +77,11 @@ std::vector<FoundFile> Win32Files::Find(const std::string& pattern) {
         f.name = data.cFileName;
         f.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
         f.directory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        FILETIME local{};
+        SYSTEMTIME st{};
+        if (::FileTimeToLocalFileTime(&data.ftLastWriteTime, &local) && ::FileTimeToSystemTime(&local, &st)) {
+            f.lastWrite = {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
+        }
         found.push_back(std::move(f));
     } while (::FindNextFileA(search.get(), &data));
     return found;

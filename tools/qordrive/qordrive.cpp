@@ -276,6 +276,34 @@ HWND OwnedListView(HWND owner) {
     return search.found;
 }
 
+// Every list view the window owns: "x y w h shown" per line.
+struct OwnedListRects {
+    HWND owner;
+    std::vector<std::string> lines;
+};
+
+BOOL CALLBACK CollectOwnedListView(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<OwnedListRects*>(lp);
+    char cls[64] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    RECT r{};
+    if (::GetWindow(w, GW_OWNER) == s->owner && std::strcmp(cls, WC_LISTVIEWA) == 0 && ::GetWindowRect(w, &r)) {
+        s->lines.push_back(std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+                           std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top) + " " +
+                           (::IsWindowVisible(w) ? "1" : "0"));
+    }
+    return TRUE;
+}
+
+int OwnedListRectsOf(const Args& a) {
+    const HWND owner = FindTarget(a);
+    if (owner == nullptr) return kFailed;
+    OwnedListRects rects{owner, {}};
+    ::EnumWindows(CollectOwnedListView, reinterpret_cast<LPARAM>(&rects));
+    for (const std::string& line : rects.lines) Print(line);
+    return kOk;
+}
+
 // Memory in another process, for the list view messages that carry pointers.
 class RemoteBuffer {
 public:
@@ -330,6 +358,40 @@ int OwnedList(const Args& a) {
         ::SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote.At()));
         if (!remote.Read(sizeof item, text, kText - 1)) return kFailed;
         Print(text);
+    }
+    return kOk;
+}
+
+// Selects exactly the items INDEXES ("0,2"; "-" for none) of that list,
+// as a user's clicks with Ctrl held would.
+int SelectOwnedListItems(const Args& a) {
+    std::vector<long long> indexes;
+    if (a[2] != "-") {
+        std::size_t start = 0;
+        while (start <= a[2].size()) {
+            const std::size_t comma = a[2].find(',', start);
+            long long index = 0;
+            if (!ParseNumber(a[2].substr(start, comma - start), index) || index < 0) return Usage("bad item index");
+            indexes.push_back(index);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    const HWND owner = FindTarget(a);
+    if (owner == nullptr) return kFailed;
+    const HWND list = OwnedListView(owner);
+    if (list == nullptr) return kFailed;
+    RemoteBuffer remote(list, sizeof(LVITEMA));
+    if (!remote.Ok()) return kFailed;
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = 0;
+    if (!remote.Write(0, &item, sizeof item)) return kFailed;
+    ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(remote.At()));
+    for (long long index : indexes) {
+        item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        if (!remote.Write(0, &item, sizeof item)) return kFailed;
+        ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.At()));
     }
     return kOk;
 }
@@ -417,6 +479,57 @@ int ListViewFloor(const Args& a) {
     ::UpdateWindow(list);
     Print(std::to_string(static_cast<long long>(filled)) + " " +
           std::to_string(static_cast<long long>(MicrosecondsSince(start))));
+    ::DestroyWindow(list);
+    ::ImageList_Destroy(images);
+    return kOk;
+}
+
+// The least a program can do to show a directory's captures as the file
+// list does: a popup list view in large-icon view with an 88 x 60 image
+// list, each kv*.bmp of DIRECTORY found, loaded scaled to 88 x 60, added to
+// the image list and inserted as an item with its name (with the redraw
+// off), then painted.
+// Prints the microseconds from creating the window to the filled list and
+// to the painted list.
+int FilesFloor(const Args& a) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    LARGE_INTEGER start;
+    ::QueryPerformanceCounter(&start);
+    const HWND list = ::CreateWindowExA(0, WC_LISTVIEWA, "", WS_POPUP | WS_BORDER | LVS_ICON | LVS_ALIGNLEFT,
+                                        10, 10, 412, 150, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    if (list == nullptr) return kFailed;
+    HIMAGELIST images = ::ImageList_Create(88, 60, ILC_COLOR24, 16, 16);
+    ::SendMessageA(list, LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
+    ::ShowWindow(list, SW_SHOWNOACTIVATE);
+    WIN32_FIND_DATAA data{};
+    const std::string dir = a[0];
+    const HANDLE search = ::FindFirstFileA((dir + "\\kv*.bmp").c_str(), &data);
+    int count = 0;
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            int image = -1;
+            if (HBITMAP b = static_cast<HBITMAP>(::LoadImageA(nullptr, (dir + "\\" + data.cFileName).c_str(),
+                                                              IMAGE_BITMAP, 88, 60, LR_LOADFROMFILE))) {
+                image = ::ImageList_Add(images, b, nullptr);
+                ::DeleteObject(b);
+            }
+            LVITEMA item{};
+            item.mask = LVIF_TEXT | LVIF_IMAGE;
+            item.iItem = count++;
+            item.pszText = data.cFileName;
+            item.iImage = image;
+            ::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        } while (::FindNextFileA(search, &data));
+        ::FindClose(search);
+    }
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list, nullptr, TRUE);
+    const double filled = MicrosecondsSince(start);
+    ::UpdateWindow(list);
+    Print(std::to_string(static_cast<long long>(filled)) + " " +
+          std::to_string(static_cast<long long>(MicrosecondsSince(start))) + " " + std::to_string(count));
     ::DestroyWindow(list);
     ::ImageList_Destroy(images);
     return kOk;
@@ -1240,8 +1353,11 @@ const Subcommand kSubcommands[] = {
     {"sheet-click", 3, "CLASS TITLE ID", SheetClick},
     {"sheet-text", 3, "CLASS TITLE ID", SheetText},
     {"owned-list-activate", 3, "CLASS TITLE INDEX", ActivateOwnedListItem},
+    {"owned-list-select", 3, "CLASS TITLE INDEXES", SelectOwnedListItems},
+    {"owned-list-rects", 2, "CLASS TITLE", OwnedListRectsOf},
     {"time-command", 4, "CLASS TITLE ID LPARAM", TimeCommand},
     {"listview-floor", 1, "ITEMS", ListViewFloor},
+    {"files-floor", 1, "DIRECTORY", FilesFloor},
     {"step-bench", 4, "CLASS TITLE COMMAND ROUNDS", ChannelStepBench},
     {"record-bench", 3, "CLASS TITLE ROUNDS", RecordBench},
     {"sheet-bench", 4, "CLASS TITLE ROUNDS QOREXE TEMPLATE...", SheetBench},
