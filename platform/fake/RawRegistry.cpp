@@ -156,8 +156,15 @@ std::optional<std::uint32_t> RawRegistry::ReadDword(RegRoot root, const std::str
     return static_cast<std::uint32_t>(d[0] | (d[1] << 8) | (d[2] << 16) | (static_cast<std::uint32_t>(d[3]) << 24));
 }
 
+bool RawRegistry::WriteDenied(RegRoot root, const std::string& path) const {
+    for (const auto& [r, p] : writeDenied_) {
+        if (r == static_cast<int>(root) && Upper(p) == Upper(Alias(path))) return true;
+    }
+    return false;
+}
+
 bool RawRegistry::WriteString(RegRoot root, const std::string& path, const std::string& name, const std::string& value) {
-    if (!CreateKey(root, path)) return false;
+    if (!CreateKey(root, path) || WriteDenied(root, path)) return false;
     Key* k = Find(root, path);
     RegValue v{kRegSz, std::vector<std::uint8_t>(value.begin(), value.end())};
     v.data.push_back(0);
@@ -167,7 +174,7 @@ bool RawRegistry::WriteString(RegRoot root, const std::string& path, const std::
 }
 
 bool RawRegistry::WriteDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t value) {
-    if (!CreateKey(root, path)) return false;
+    if (!CreateKey(root, path) || WriteDenied(root, path)) return false;
     Key* k = Find(root, path);
     k->values[name] = RegValue{kRegDword, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                                            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)}};

@@ -65,6 +65,8 @@ public:
     // old security back protects it again.
     void Protect(RegRoot root, const std::string& path);
     bool IsProtected(RegRoot root, const std::string& path) const;   // and not opened
+    // Values cannot be written into this key, though it opens.
+    void DenyWrites(RegRoot root, const std::string& path) { writeDenied_.insert({static_cast<int>(root), Alias(path)}); }
     // The key can never be deleted.
     void Pin(RegRoot root, const std::string& path);
     void AliasCurrentControlSet(bool on) { aliasControlSet_ = on; }
@@ -106,6 +108,8 @@ private:
     std::map<RegRoot, Key> roots_;
     std::set<std::pair<int, std::string>> denied_;
     std::vector<std::string> journal_;
+    std::set<std::pair<int, std::string>, std::less<>> writeDenied_;
+    bool WriteDenied(RegRoot root, const std::string& path) const;
     std::uint64_t nextCreated_ = 1;
     bool aliasControlSet_ = false;
     std::uint64_t budget_ = ~std::uint64_t{0};
