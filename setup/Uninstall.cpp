@@ -313,7 +313,7 @@ int RunUnattendedUninstall(SetupServices& s, platform::Windows& windows, const U
     const std::string program = s.system.ModuleFileName();
     log.Line(std::string("Unattended uninstall of ") + kProduct + " " + kVersionText + " by " + program);
     if (!options.error.empty()) {
-        log.Line("Error: " + options.error);
+        log.Line("Error: " + options.error + "; nothing was removed");
         return kUninstallBadCommandLine;
     }
     const std::string programDir = SourceDirectory(program);
