@@ -92,7 +92,9 @@ TEST_P(KeyTree, RemovesWhatCanGoAndEnds) {
         // lists as they were; the siblings that could go are gone.
         EXPECT_TRUE(cw.Has(chain));
         EXPECT_FALSE(cw.Has(chain + "_sibling"));
-        if (c.protectAll) EXPECT_TRUE(r.IsProtected(kLm, top));
+        if (c.protectAll) {
+            EXPECT_TRUE(r.IsProtected(kLm, top));
+        }
     }
 }
 

@@ -87,7 +87,9 @@ struct InstalledWorld {
         // The documented leftovers.
         EXPECT_TRUE(w.files.IsFile(std::string(kSys) + "\\UNINSTAL.EXE"));
         auto& ini = w.profiles.WinIniFile();
-        if (apSeeded) EXPECT_EQ(ini.ReadText("AP", "222APDirectory", "", 260), kInstall);
+        if (apSeeded) {
+            EXPECT_EQ(ini.ReadText("AP", "222APDirectory", "", 260), kInstall);
+        }
         EXPECT_EQ(ini.ReadText("intl", "iCountry", "", 260), "49");
         for (auto section : setup::kRemovedWinIniSections) EXPECT_EQ(ini.ReadText(section, "Key", "gone", 9), "gone");
         EXPECT_FALSE(w.registry.ReadString(RegRoot::LocalMachine, setup::kRunKey, "Vespero"));
