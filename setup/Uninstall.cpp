@@ -241,7 +241,7 @@ void CUninstallDlg::OnInit(platform::DialogView& view) {
 }
 
 void CUninstallDlg::OnSetActive(platform::DialogView&, platform::WizardSheet* sheet) {
-    sheet_ = sheet;
+    sheet_ = fixedSheet_ != nullptr ? fixedSheet_ : sheet;
     if (sheet == nullptr) return;
     sheet->ShowButton(platform::kSheetBackButton, false);
     sheet->ShowButton(platform::kSheetNextButton, finished_);

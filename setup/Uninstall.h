@@ -98,6 +98,9 @@ public:
 
     int TemplateId() const override { return kDialogId; }
     void SetProgressView(platform::ProgressView& view) { progressView_ = &view; }
+    // The sheet whose Next the end of the removal shows.  Without one the
+    // page keeps the sheet its activation hands it.
+    void SetSheet(platform::WizardSheet& sheet) { fixedSheet_ = &sheet; }
     void OnInit(platform::DialogView& view) override;
     void OnSetActive(platform::DialogView& view, platform::WizardSheet* sheet) override;
     void OnTimer(platform::DialogView& view, int timerId) override;
@@ -139,6 +142,7 @@ private:
     RemovalResult result_;
     platform::DialogView* view_ = nullptr;
     platform::WizardSheet* sheet_ = nullptr;
+    platform::WizardSheet* fixedSheet_ = nullptr;
     platform::ProgressView* progressView_ = nullptr;
 };
 
