@@ -1,0 +1,312 @@
+// The uninstaller under Wine, in a prefix of its own seeded with the capture
+// driver's traces on the NT layout: the suite installed with
+// "SETUP.EXE /S" into a directory with blanks and listed by Wine's own
+// "uninstaller --list", then removed
+//   - unattended, by the installed "UNINSTAL.EXE /S /LOG=file", and
+//   - interactively, through the uninstall wizard to Finish with "No",
+// each time leaving exactly the documented leftovers: the files under
+// drive_c, the registry keys and the win.ini sections compared with what
+// was there before the install.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "setup/Manifest.h"
+#include "setup/SetupText.h"
+#include "tests/wine/DesktopTest.h"
+#include "tests/wine/WineRun.h"
+
+namespace fs = std::filesystem;
+using namespace winetest;
+
+namespace {
+
+constexpr const char* kInstallDir = "C:\\Program Files\\TV Drovan Uninst";
+constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* kEntryKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TV Drovan";
+constexpr const char* kClassKey = "\\Control\\Class\\{4D36E96C-E325-11CE-BFC1-08002BE10318}";
+constexpr const char* kInterfaces = "\\Control\\DeviceClasses\\{65E8773D-8F56-11D0-A3B9-00A0C9223196}";
+constexpr int kPsmPressButton = 0x471;
+constexpr int kPsbtnNext = 1;
+constexpr int kPsbtnFinish = 2;
+
+std::string Trimmed(std::string s) {
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+std::string MediumDir() {
+    const char* env = std::getenv("QOR_SETUP_MEDIUM");
+    return env != nullptr ? env : (fs::path(Win64BinDir()) / ".." / "medium").lexically_normal().string();
+}
+
+class Prefix {
+public:
+    static const std::string& Path() {
+        static const std::string path = QOR_UNINSTALL_WINEPREFIX;
+        return path;
+    }
+    static std::string Prepare() {
+        ::setenv("WINEPREFIX", Path().c_str(), 1);
+        ::setenv("WINEDEBUG", "-all", 1);
+        if (!fs::exists(fs::path(Path()) / "system.reg")) {
+            fs::create_directories(Path());
+            ::setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d", 1);
+            Run({"timeout", "-k", "5", "240", "/usr/lib/wine/wine64", "wineboot", "-i"});
+            Run({"timeout", "120", "/usr/lib/wine/wineserver64", "-w"});
+            if (!fs::exists(fs::path(Path()) / "system.reg")) return "the Wine prefix " + Path() + " cannot be made";
+        }
+        for (const auto& user : fs::directory_iterator(fs::path(Path()) / "drive_c" / "users")) {
+            for (const auto& entry : fs::directory_iterator(user.path())) {
+                if (!entry.is_symlink()) continue;
+                fs::remove(entry.path());
+                fs::create_directory(entry.path());
+            }
+        }
+        if (Drive({"reg-set-string", "HKCU", "Software\\Wine\\DllOverrides", "winemenubuilder.exe", ""}).exitCode != 0) {
+            return "the prefix's registry cannot be written";
+        }
+        if (Drive({"reg-create", "HKCR", "BDATuner.ChannelTuneRequest.1\\CLSID"}).exitCode != 0) {
+            return "the tuning key cannot be made";
+        }
+        return {};
+    }
+    static RunResult Drive(const std::vector<std::string>& args) {
+        return RunWine(Win64BinDir() + "/qordrive.exe", args, 30);
+    }
+    static std::optional<std::string> Value(const std::vector<std::string>& args) {
+        const RunResult r = Drive(args);
+        if (r.exitCode != 0) return std::nullopt;
+        return Trimmed(r.output);
+    }
+    static fs::path Linux(const std::string& windowsPath) {
+        std::string rest = windowsPath.substr(3);
+        std::replace(rest.begin(), rest.end(), '\\', '/');
+        return fs::path(Path()) / "drive_c" / rest;
+    }
+    static bool KeyExists(const std::string& root, const std::string& path) {
+        return Drive({"reg-exists", root, path}).exitCode == 0;
+    }
+};
+
+// Every file under drive_c, by its lower-case path, without the user
+// profiles (the shell's own folders) and the temporary files.
+std::set<std::string> FilesOfDriveC() {
+    std::set<std::string> files;
+    const fs::path root = fs::path(Prefix::Path()) / "drive_c";
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::string rel = setup::UpperAscii(fs::relative(it->path(), root).generic_string());
+        if (rel.rfind("USERS/", 0) == 0 || rel.rfind("WINDOWS/TEMP", 0) == 0) {
+            if (it->is_directory()) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_directory()) files.insert(rel);
+    }
+    return files;
+}
+
+std::string Listed(const std::set<std::string>& names) {
+    std::string all;
+    for (const auto& n : names) all += "\n  " + n;
+    return all;
+}
+
+// A registry key the round trip looks at: whether it is there before the
+// install (seeded) and whether it must be there after the uninstall.
+struct KeyCheck {
+    const char* root;
+    std::string path;
+    bool after;
+};
+
+class UninstallRoundTrip : public DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (HasFatalFailure()) return;
+        if (!HaveDisplay()) GTEST_SKIP() << "no X display: the DirectX probe needs one";
+        ASSERT_TRUE(fs::exists(fs::path(MediumDir()) / "SETUP.EXE")) << "build the target medium of the win64 preset";
+        prepared_ = true;
+        const std::string problem = Prefix::Prepare();
+        ASSERT_TRUE(problem.empty()) << problem;
+    }
+    void TearDown() override {
+        if (prepared_) {
+            Prefix::Drive({"reg-delete-value", "HKLM", kRunKey, "KVRemote"});
+            Prefix::Drive({"reg-delete-value", "HKLM", "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN", "Vespero"});
+            Run({"timeout", "30", "/usr/lib/wine/wineserver64", "-k"});
+        }
+        DesktopTest::TearDown();
+    }
+
+    // The capture driver's traces as its installation leaves them.
+    std::vector<KeyCheck> SeedDriverTraces() {
+        std::vector<KeyCheck> keys;
+        auto set = [&](const std::string& path, const std::string& name, const std::string& value, bool after) {
+            EXPECT_EQ(Prefix::Drive({"reg-set-string", "HKLM", path, name, value}).exitCode, 0) << path;
+            keys.push_back({"HKLM", path, after});
+        };
+        for (const std::string cs : {"SYSTEM\\ControlSet001", "SYSTEM\\ControlSet002"}) {
+            set(cs + kClassKey + "\\0100", "DriverDesc", "Kestrova WDM Video Capture", false);
+            set(cs + kClassKey + "\\0101", "DriverDesc", "Kestrova WDM TVTuner", false);
+            set(cs + kClassKey + "\\0102", "DriverDesc", "Another Sound Device", true);
+            set(cs + "\\Enum\\Stream\\KVTUNER\\0000", "DeviceDesc", "Kestrova WDM TV Tuner", false);
+            set(cs + "\\Enum\\PCI\\VEN_1131&DEV_7134&SUBSYS_00000000&REV_01\\4&1", "DeviceDesc", "decoder", false);
+            set(cs + "\\Enum\\PCI\\VEN_1131&DEV_7136&SUBSYS_00000000&REV_01\\4&1", "DeviceDesc", "kept", true);
+            set(cs + kInterfaces + "\\##?#PCI#VEN_1131&DEV_7134#1\\#GLOBAL\\Device Parameters", "FriendlyName",
+                "Kestrova QOR WDM Video Capture", false);
+        }
+        set("Enum\\Root\\Image\\0000", "HardwareID", "image", false);
+        EXPECT_EQ(Prefix::Drive({"reg-set-string", "HKCU", "Software\\Kestrova\\QOR\\Settings", "Skin", "1"}).exitCode, 0);
+        keys.push_back({"HKCU", "Software\\Kestrova\\QOR", false});
+        // A copied INF of the tuner with its precompiled form, and one whose
+        // text differs only in case.
+        const fs::path inf = Prefix::Linux("C:\\windows\\inf");
+        fs::create_directories(inf);
+        WriteFile((inf / "oem50.inf").string(), "[Strings]\r\nKVTuner.DeviceDesc=\"Kestrova WDM TV Tuner\"\r\n");
+        WriteFile((inf / "oem50.PNF").string(), "pnf");
+        WriteFile((inf / "oem51.inf").string(), "[Strings]\r\nKVTuner.DeviceDesc=\"Kestrova WDM TV tuner\"\r\n");
+        return keys;
+    }
+
+    RunResult Install() {
+        std::vector<std::string> args{"/S", "/LOG=" + WinePath((dir_ / "setup.log").string())};
+        for (const char* w : {"/D=C:\\Program", "Files\\TV", "Drovan", "Uninst"}) args.push_back(w);
+        return RunWine(MediumDir() + "/SETUP.EXE", args, 180);
+    }
+
+    static bool Listed() {
+        const RunResult r = RunWine("uninstaller", {"--list"}, 60);
+        return r.output.find("|||TV Drovan") != std::string::npos;
+    }
+
+    std::vector<std::string> UninstallLog() { return LogBeside("uninstall.log"); }
+
+    // What must hold after either way of uninstalling.
+    void ExpectOnlyTheLeftovers(const std::set<std::string>& before, const std::vector<KeyCheck>& keys) {
+        const std::set<std::string> after = FilesOfDriveC();
+        std::set<std::string> added, removed;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::inserter(added, added.end()));
+        std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::inserter(removed, removed.end()));
+        // The two uninstaller copies stay, and the TV window's device file.
+        std::set<std::string> allowed = {"WINDOWS/UNINSTAL.EXE", "WINDOWS/SYSTEM32/UNINSTAL.EXE", "WINDOWS/DEVCAP.INI"};
+        for (const auto& a : allowed) added.erase(a);
+        EXPECT_TRUE(added.empty()) << "left behind:" << Listed(added);
+        EXPECT_EQ(removed, (std::set<std::string>{"WINDOWS/INF/OEM50.INF", "WINDOWS/INF/OEM50.PNF"}));
+        EXPECT_FALSE(fs::exists(Prefix::Linux(kInstallDir)));
+
+        for (const KeyCheck& k : keys) EXPECT_EQ(Prefix::KeyExists(k.root, k.path), k.after) << k.path;
+        EXPECT_FALSE(Prefix::KeyExists("HKLM", kEntryKey));
+        EXPECT_FALSE(Prefix::Value({"reg-get-string", "HKLM", kRunKey, "KVRemote"}).has_value());
+        EXPECT_FALSE(Prefix::Value({"reg-get-string", "HKLM", kRunKey, "Vespero"}).has_value());
+        EXPECT_TRUE(Prefix::Value({"reg-get-string", "HKU", ".Default\\Software\\Kestrova", "KestrovaSuite"}).has_value());
+        EXPECT_TRUE(Prefix::KeyExists("HKCU", "SOFTWARE\\Hollecraft\\filter\\htMpeg2VideoDecoder"));
+        EXPECT_EQ(Prefix::Value({"winini-get", "AP", "222APDirectory", "?"}), kInstallDir);
+        for (auto section : setup::kRemovedWinIniSections) {
+            EXPECT_EQ(Prefix::Value({"winini-get", std::string(section), "Key", "gone"}), "gone") << section;
+        }
+        EXPECT_EQ(Prefix::Drive({"find", "Kestrova Zunto", "Remote"}).exitCode, 1) << "the remote program still runs";
+        EXPECT_FALSE(Listed());
+    }
+
+    // Sections the suite's settings use, as the panel would have left them.
+    static void SeedWinIniSections() {
+        for (auto section : setup::kRemovedWinIniSections) Prefix::Drive({"winini-set", std::string(section), "Key", "1"});
+    }
+
+    bool prepared_ = false;
+};
+
+TEST_F(UninstallRoundTrip, UnattendedRemovesEverythingAndReturnsZero) {
+    fs::remove_all(Prefix::Linux(kInstallDir));
+    const auto keys = SeedDriverTraces();
+    if (HasFailure()) return;
+    EXPECT_FALSE(Listed());
+    const std::set<std::string> before = FilesOfDriveC();
+
+    ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
+    EXPECT_TRUE(Listed()) << "uninstaller --list does not show the suite";
+    EXPECT_TRUE(fs::exists(Prefix::Linux(std::string(kInstallDir) + "\\QOR.exe")));
+    SeedWinIniSections();
+    EXPECT_TRUE(Eventually([] { return Prefix::Drive({"find", "Kestrova Zunto", "Remote"}).exitCode == 0; }, 10000))
+        << "the remote program is not running";
+
+    // The installed uninstaller, as Add/Remove Programs runs it quietly.
+    const RunResult r = RunWine(Prefix::Linux(std::string(kInstallDir) + "\\UNINSTAL.EXE").string(),
+                                {"/S", "/LOG=" + WinePath((dir_ / "uninstall.log").string())}, 240);
+    EXPECT_EQ(r.exitCode, 0) << Joined(UninstallLog());
+    const auto log = UninstallLog();
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Uninstall complete")) << Joined(log);
+    EXPECT_TRUE(logged(std::string("Deleted ") + kInstallDir + "\\QOR.EXE")) << Joined(log);
+    EXPECT_TRUE(logged(std::string("Removed directory ") + kInstallDir)) << Joined(log);
+    EXPECT_TRUE(logged("Registry key removed: HKEY_LOCAL_MACHINE\\SYSTEM\\ControlSet002\\Enum\\PCI")) << Joined(log);
+    ExpectOnlyTheLeftovers(before, keys);
+
+    // A second run finds nothing to remove and says why; a new install works.
+    const RunResult again = RunWine("C:\\windows\\uninstal.exe", {"/S", "/D=" + std::string(kInstallDir)}, 120);
+    EXPECT_EQ(again.exitCode, 3);
+    ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
+    EXPECT_TRUE(Listed());
+    const RunResult last = RunWine(Prefix::Linux(std::string(kInstallDir) + "\\UNINSTAL.EXE").string(), {"/S"}, 240);
+    EXPECT_EQ(last.exitCode, 0);
+    EXPECT_FALSE(Listed());
+}
+
+TEST_F(UninstallRoundTrip, TheWizardRemovesEverythingAndFinishesWithoutRestart) {
+    ASSERT_TRUE(fs::exists(Win64BinDir() + "/setupprobe.exe")) << "build the win64 preset";
+    fs::remove_all(Prefix::Linux(kInstallDir));
+    const auto keys = SeedDriverTraces();
+    if (HasFailure()) return;
+    const std::set<std::string> before = FilesOfDriveC();
+    ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
+    SeedWinIniSections();
+    EXPECT_TRUE(Listed());
+
+    // The uninstall mode proper: the relocated copy with the directory.
+    const fs::path program = Prefix::Linux(std::string(kInstallDir) + "\\UNINSTAL.EXE");
+    fs::copy_file(program, Prefix::Linux("C:\\windows\\uninstal.exe"), fs::copy_options::overwrite_existing);
+    BackgroundProcess wizard =
+        RunWineBackground("C:\\windows\\uninstal.exe", {"C:\\Program", "Files\\TV", "Drovan", "Uninst"}, 240);
+    ASSERT_TRUE(wizard.Started());
+    const std::string page = "Remove Programs From Your Computer";
+    ASSERT_EQ(Prefix::Drive({"wait", "#32770", page, "30000"}).exitCode, 0) << "the uninstall page is not shown";
+    const auto probe = [](const std::string& command, const std::string& title, int id) -> std::optional<std::string> {
+        const RunResult r = RunWine(Win64BinDir() + "/setupprobe.exe", {command, "#32770", title, std::to_string(id)}, 30);
+        if (r.exitCode != 0) return std::nullopt;
+        return Trimmed(r.output);
+    };
+    EXPECT_TRUE(Eventually([&] { return probe("text", page, 1014) == "Uninstall completed." &&
+                                        Prefix::Drive({"visible", "#32770", page}).exitCode == 0 &&
+                                        !fs::exists(Prefix::Linux(kInstallDir)); },
+                           120000));
+    // The page as it ends: the bar full, "Uninstall completed.", Next.
+    const fs::path shots = fs::path(SourceDir()) / "build" / "screenshots";
+    fs::create_directories(shots);
+    EXPECT_EQ(Run({"import", "-window", "root", (shots / "uninstall-wizard.png").string()}).exitCode, 0);
+    EXPECT_EQ(probe("text", page, 1030), "");
+
+    ASSERT_EQ(Prefix::Drive({"post", "#32770", page, std::to_string(kPsmPressButton), std::to_string(kPsbtnNext), "0"})
+                  .exitCode, 0);
+    const std::string complete = "Uninstall Complete";
+    ASSERT_EQ(Prefix::Drive({"wait", "#32770", complete, "30000"}).exitCode, 0) << "no Uninstall Complete page";
+    EXPECT_EQ(probe("checked", complete, 1015), "1");
+    ASSERT_TRUE(probe("click", complete, 1016).has_value());
+    EXPECT_TRUE(Eventually([&] { return probe("checked", complete, 1016) == "1"; }));
+    ASSERT_EQ(Prefix::Drive({"post", "#32770", complete, std::to_string(kPsmPressButton), std::to_string(kPsbtnFinish), "0"})
+                  .exitCode, 0);
+    EXPECT_TRUE(wizard.WaitForExit(30000)) << "the uninstaller did not end after Finish";
+    ExpectOnlyTheLeftovers(before, keys);
+}
+
+}  // namespace
