@@ -132,11 +132,11 @@ void PostCopyRegistration(SetupServices& s, const SetupDirectories& dirs, std::s
         if (s.registry.CreateKey(RegRoot::CurrentUser, key)) s.registry.WriteDword(RegRoot::CurrentUser, key, "AspectRatio", 0);
     }
     WriteStartupEntries(s, install);
-    WriteUninstallEntry(s, install);
+    WriteUninstallEntry(s, install, dirs.system);
     s.dialogs.DestroyModeless(CCreateIconsDlg::kDialogId);
 }
 
-void WriteUninstallEntry(SetupServices& s, const std::string& installDir) {
+void WriteUninstallEntry(SetupServices& s, const std::string& installDir, const std::string& systemDir) {
     const RegRoot lm = RegRoot::LocalMachine;
     if (!s.registry.CreateKey(lm, kUninstallEntryKey)) return;
     std::uint64_t bytes = 0;
@@ -150,7 +150,8 @@ void WriteUninstallEntry(SetupServices& s, const std::string& installDir) {
     const std::string uninstaller = "\"" + installDir + "\\UNINSTAL.EXE\"";
     s.registry.WriteString(lm, kUninstallEntryKey, "DisplayName", kProduct);
     s.registry.WriteString(lm, kUninstallEntryKey, "UninstallString", uninstaller);
-    s.registry.WriteString(lm, kUninstallEntryKey, "QuietUninstallString", uninstaller + " /S");
+    s.registry.WriteString(lm, kUninstallEntryKey, "QuietUninstallString",
+                           "\"" + systemDir + "\\UNINSTAL.EXE\" /S \"/D=" + installDir + "\"");
     s.registry.WriteString(lm, kUninstallEntryKey, "DisplayIcon", installDir + "\\QOR.EXE");
     s.registry.WriteString(lm, kUninstallEntryKey, "InstallLocation", installDir);
     s.registry.WriteString(lm, kUninstallEntryKey, "Publisher", kCompany);

@@ -61,8 +61,10 @@ void WriteStartupEntries(SetupServices& s, const std::string& installDir);
 
 // Registers the suite with Add/Remove Programs: its name, the uninstaller
 // (interactive and quiet), icon, location, publisher, version, the size of
-// the installed files, and that it offers neither modify nor repair.
-void WriteUninstallEntry(SetupServices& s, const std::string& installDir);
+// the installed files, and that it offers neither modify nor repair.  The
+// quiet uninstall runs the copy in the system directory: a program cannot
+// delete itself, and that copy lies outside the directory it removes.
+void WriteUninstallEntry(SetupServices& s, const std::string& installDir, const std::string& systemDir);
 
 // The whole sequence after a complete copy, in its order.
 void PostCopyRegistration(SetupServices& s, const SetupDirectories& dirs,

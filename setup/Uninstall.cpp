@@ -184,12 +184,17 @@ RemovalResult RemovalSequence::RemoveFiles() {
     return result;
 }
 
-bool RemovalSequence::RemoveInstallDirectory() {
+bool RemovalSequence::RemoveInstallDirectory(const RemovalResult& files) {
     // The current directory cannot be removed: step out to the drive root.
     s.files.SetCurrentDirectory(installDir.substr(0, 1) + ":\\");
     if (s.files.RemoveDirectory(installDir)) {
         s.log.Line("Removed directory " + installDir);
         return true;
+    }
+    // Emptied at the next restart, it goes then too.
+    if (files.filesAtRestart > 0 && files.filesAtRestart == files.filesLeft && s.files.DeleteAtRestart(installDir)) {
+        s.log.Line("The directory " + installDir + " goes at the next restart with the files in use");
+        return false;
     }
     s.log.Line("The directory " + installDir + " stays: it holds files that are not the suite's");
     return false;
@@ -212,7 +217,7 @@ RemovalResult RemovalSequence::Run() {
     UnregisterFilters();
     driver.ClassKeysByDescription();
     RemovalResult result = RemoveFiles();
-    result.directoryRemoved = RemoveInstallDirectory();
+    result.directoryRemoved = RemoveInstallDirectory(result);
     ProgramManagerGroup(s, installDir, 1);
     driver.InfByTunerStrings();
     RemoveWinIniSections();

@@ -67,7 +67,7 @@ struct RemovalSequence {
     void ClosePrograms();
     void UnregisterFilters();
     RemovalResult RemoveFiles();
-    bool RemoveInstallDirectory();
+    bool RemoveInstallDirectory(const RemovalResult& files);
     void RemoveWinIniSections();
     void RemoveUninstallEntry();
 

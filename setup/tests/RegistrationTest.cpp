@@ -116,7 +116,7 @@ TEST_F(Registration, WritesItsValuesInOrderWithTheirTerminators) {
         "create " + entry,
         "string " + entry + "\\DisplayName=TV Drovan",
         "string " + entry + "\\UninstallString=\"C:\\Program Files\\TV Drovan\\UNINSTAL.EXE\"",
-        "string " + entry + "\\QuietUninstallString=\"C:\\Program Files\\TV Drovan\\UNINSTAL.EXE\" /S",
+        "string " + entry + "\\QuietUninstallString=\"C:\\WINDOWS\\SYSTEM32\\UNINSTAL.EXE\" /S \"/D=C:\\Program Files\\TV Drovan\"",
         "string " + entry + "\\DisplayIcon=C:\\Program Files\\TV Drovan\\QOR.EXE",
         "string " + entry + "\\InstallLocation=C:\\Program Files\\TV Drovan",
         "string " + entry + "\\Publisher=Kestrova",

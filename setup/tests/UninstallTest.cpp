@@ -283,7 +283,7 @@ TEST_P(RemovalLeftovers, WhatStaysAndWhy) {
     EXPECT_EQ(result.directoryRemoved, !c.userFile && !c.held);
     EXPECT_EQ(result.filesLeft, c.held ? 1 : 0);
     if (c.held) {
-        EXPECT_EQ(world.w.files.RestartDeletions(), std::vector<std::string>{qor});
+        EXPECT_EQ(world.w.files.RestartDeletions(), (std::vector<std::string>{qor, kInstall}));
         EXPECT_TRUE(Contains(world.w.log.lines, "In use, deleted at the next restart: " + qor));
     }
 }

@@ -91,7 +91,7 @@ public:
         return fs::path(Path()) / "drive_c" / rest;
     }
     static bool KeyExists(const std::string& root, const std::string& path) {
-        return Drive({"reg-exists", root, path}).exitCode == 0;
+        return Value({"reg-exists", root, path}) == "1";
     }
 };
 
@@ -113,7 +113,7 @@ std::set<std::string> FilesOfDriveC() {
     return files;
 }
 
-std::string Listed(const std::set<std::string>& names) {
+std::string Names(const std::set<std::string>& names) {
     std::string all;
     for (const auto& n : names) all += "\n  " + n;
     return all;
@@ -142,7 +142,7 @@ protected:
         if (prepared_) {
             Prefix::Drive({"reg-delete-value", "HKLM", kRunKey, "KVRemote"});
             Prefix::Drive({"reg-delete-value", "HKLM", "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN", "Vespero"});
-            Run({"timeout", "30", "/usr/lib/wine/wineserver64", "-k"});
+            winetest::Run({"timeout", "30", "/usr/lib/wine/wineserver64", "-k"});
         }
         DesktopTest::TearDown();
     }
@@ -183,7 +183,7 @@ protected:
         return RunWine(MediumDir() + "/SETUP.EXE", args, 180);
     }
 
-    static bool Listed() {
+    static bool ListedByWine() {
         const RunResult r = RunWine("uninstaller", {"--list"}, 60);
         return r.output.find("|||TV Drovan") != std::string::npos;
     }
@@ -199,7 +199,7 @@ protected:
         // The two uninstaller copies stay, and the TV window's device file.
         std::set<std::string> allowed = {"WINDOWS/UNINSTAL.EXE", "WINDOWS/SYSTEM32/UNINSTAL.EXE", "WINDOWS/DEVCAP.INI"};
         for (const auto& a : allowed) added.erase(a);
-        EXPECT_TRUE(added.empty()) << "left behind:" << Listed(added);
+        EXPECT_TRUE(added.empty()) << "left behind:" << Names(added);
         EXPECT_EQ(removed, (std::set<std::string>{"WINDOWS/INF/OEM50.INF", "WINDOWS/INF/OEM50.PNF"}));
         EXPECT_FALSE(fs::exists(Prefix::Linux(kInstallDir)));
 
@@ -214,7 +214,7 @@ protected:
             EXPECT_EQ(Prefix::Value({"winini-get", std::string(section), "Key", "gone"}), "gone") << section;
         }
         EXPECT_EQ(Prefix::Drive({"find", "Kestrova Zunto", "Remote"}).exitCode, 1) << "the remote program still runs";
-        EXPECT_FALSE(Listed());
+        EXPECT_FALSE(ListedByWine());
     }
 
     // Sections the suite's settings use, as the panel would have left them.
@@ -229,19 +229,24 @@ TEST_F(UninstallRoundTrip, UnattendedRemovesEverythingAndReturnsZero) {
     fs::remove_all(Prefix::Linux(kInstallDir));
     const auto keys = SeedDriverTraces();
     if (HasFailure()) return;
-    EXPECT_FALSE(Listed());
+    EXPECT_FALSE(ListedByWine());
     const std::set<std::string> before = FilesOfDriveC();
 
     ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
-    EXPECT_TRUE(Listed()) << "uninstaller --list does not show the suite";
+    EXPECT_TRUE(ListedByWine()) << "uninstaller --list does not show the suite";
     EXPECT_TRUE(fs::exists(Prefix::Linux(std::string(kInstallDir) + "\\QOR.exe")));
     SeedWinIniSections();
     EXPECT_TRUE(Eventually([] { return Prefix::Drive({"find", "Kestrova Zunto", "Remote"}).exitCode == 0; }, 10000))
         << "the remote program is not running";
 
     // The installed uninstaller, as Add/Remove Programs runs it quietly.
-    const RunResult r = RunWine(Prefix::Linux(std::string(kInstallDir) + "\\UNINSTAL.EXE").string(),
-                                {"/S", "/LOG=" + WinePath((dir_ / "uninstall.log").string())}, 240);
+    const auto quiet = Prefix::Value({"reg-get-string", "HKLM", kEntryKey, "QuietUninstallString"});
+    ASSERT_TRUE(quiet.has_value());
+    const std::string expected = std::string("\"C:\\windows\\system32\\UNINSTAL.EXE\" /S \"/D=") + kInstallDir + "\"";
+    ASSERT_EQ(setup::UpperAscii(*quiet), setup::UpperAscii(expected));
+    const RunResult r = RunWine("C:\\windows\\system32\\UNINSTAL.EXE",
+                                {"/S", "/LOG=" + WinePath((dir_ / "uninstall.log").string()),
+                                 "/D=" + std::string(kInstallDir)}, 240);
     EXPECT_EQ(r.exitCode, 0) << Joined(UninstallLog());
     const auto log = UninstallLog();
     const auto logged = [&](const std::string& text) {
@@ -254,13 +259,13 @@ TEST_F(UninstallRoundTrip, UnattendedRemovesEverythingAndReturnsZero) {
     ExpectOnlyTheLeftovers(before, keys);
 
     // A second run finds nothing to remove and says why; a new install works.
-    const RunResult again = RunWine("C:\\windows\\uninstal.exe", {"/S", "/D=" + std::string(kInstallDir)}, 120);
+    const RunResult again = RunWine("C:\\windows\\system32\\UNINSTAL.EXE", {"/S", "/D=" + std::string(kInstallDir)}, 120);
     EXPECT_EQ(again.exitCode, 3);
     ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
-    EXPECT_TRUE(Listed());
-    const RunResult last = RunWine(Prefix::Linux(std::string(kInstallDir) + "\\UNINSTAL.EXE").string(), {"/S"}, 240);
+    EXPECT_TRUE(ListedByWine());
+    const RunResult last = RunWine("C:\\windows\\system32\\UNINSTAL.EXE", {"/S"}, 240);   // by [AP]
     EXPECT_EQ(last.exitCode, 0);
-    EXPECT_FALSE(Listed());
+    EXPECT_FALSE(ListedByWine());
 }
 
 TEST_F(UninstallRoundTrip, TheWizardRemovesEverythingAndFinishesWithoutRestart) {
@@ -271,7 +276,7 @@ TEST_F(UninstallRoundTrip, TheWizardRemovesEverythingAndFinishesWithoutRestart) 
     const std::set<std::string> before = FilesOfDriveC();
     ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
     SeedWinIniSections();
-    EXPECT_TRUE(Listed());
+    EXPECT_TRUE(ListedByWine());
 
     // The uninstall mode proper: the relocated copy with the directory.
     const fs::path program = Prefix::Linux(std::string(kInstallDir) + "\\UNINSTAL.EXE");
@@ -293,7 +298,7 @@ TEST_F(UninstallRoundTrip, TheWizardRemovesEverythingAndFinishesWithoutRestart) 
     // The page as it ends: the bar full, "Uninstall completed.", Next.
     const fs::path shots = fs::path(SourceDir()) / "build" / "screenshots";
     fs::create_directories(shots);
-    EXPECT_EQ(Run({"import", "-window", "root", (shots / "uninstall-wizard.png").string()}).exitCode, 0);
+    EXPECT_EQ(winetest::Run({"import", "-window", "root", (shots / "uninstall-wizard.png").string()}).exitCode, 0);
     EXPECT_EQ(probe("text", page, 1030), "");
 
     ASSERT_EQ(Prefix::Drive({"post", "#32770", page, std::to_string(kPsmPressButton), std::to_string(kPsbtnNext), "0"})
