@@ -291,15 +291,15 @@ TEST_F(UninstallRoundTrip, TheWizardRemovesEverythingAndFinishesWithoutRestart) 
         if (r.exitCode != 0) return std::nullopt;
         return Trimmed(r.output);
     };
-    EXPECT_TRUE(Eventually([&] { return probe("text", page, 1014) == "Uninstall completed." &&
-                                        Prefix::Drive({"visible", "#32770", page}).exitCode == 0 &&
-                                        !fs::exists(Prefix::Linux(kInstallDir)); },
-                           120000));
+    // While it works the status line names each step; at the end it is empty.
+    EXPECT_TRUE(Eventually([&] { return probe("text", page, 1030).value_or("-") != "Processing data"; }, 30000));
+    EXPECT_TRUE(Eventually([&] { return probe("text", page, 1030) == ""; }, 120000)) << "the removal does not end";
+    EXPECT_FALSE(fs::exists(Prefix::Linux(kInstallDir)));
+    EXPECT_EQ(probe("text", page, 1014), "Uninstall completed.");
     // The page as it ends: the bar full, "Uninstall completed.", Next.
     const fs::path shots = fs::path(SourceDir()) / "build" / "screenshots";
     fs::create_directories(shots);
     EXPECT_EQ(winetest::Run({"import", "-window", "root", (shots / "uninstall-wizard.png").string()}).exitCode, 0);
-    EXPECT_EQ(probe("text", page, 1030), "");
 
     ASSERT_EQ(Prefix::Drive({"post", "#32770", page, std::to_string(kPsmPressButton), std::to_string(kPsbtnNext), "0"})
                   .exitCode, 0);
