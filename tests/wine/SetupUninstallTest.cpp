@@ -315,3 +315,76 @@ TEST_F(UninstallRoundTrip, TheWizardRemovesEverythingAndFinishesWithoutRestart) 
 }
 
 }  // namespace
+
+namespace {
+
+// What differs from a plain install when the quiet uninstall runs, and what
+// must be found afterwards.
+struct Variant {
+    const char* name;
+    bool dropApSection;      // win.ini [AP] gone before the uninstall
+    bool userFile;           // a file of the user's own in the directory
+    bool readOnlyFile;       // an installed file marked read-only
+};
+
+class UninstallVariant : public UninstallRoundTrip, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(UninstallVariant, RemovesTheSuiteAndNothingElse) {
+    const Variant& v = GetParam();
+    fs::remove_all(Prefix::Linux(kInstallDir));
+    // A directory of skins at the drive root that is not the suite's.
+    const fs::path rootSkin = Prefix::Linux("C:\\panelbmp1\\panel.bmp");
+    fs::create_directories(rootSkin.parent_path());
+    WriteFile(rootSkin.string(), "someone else's");
+    ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
+
+    const fs::path mine = Prefix::Linux(std::string(kInstallDir) + "\\my notes.txt");
+    if (v.userFile) WriteFile(mine.string(), "mine");
+    const fs::path qor = Prefix::Linux(std::string(kInstallDir) + "\\QOR.exe");
+    // Wine keeps the read-only attribute in the file's permissions.
+    if (v.readOnlyFile) fs::permissions(qor, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                        fs::perm_options::remove);
+    if (v.dropApSection) Prefix::Drive({"winini-set", "AP", "222APDirectory", ""});
+
+    const RunResult r = RunWine("C:\\windows\\system32\\UNINSTAL.EXE",
+                                {"/S", "/LOG=" + WinePath((dir_ / "uninstall.log").string()),
+                                 "/D=" + std::string(kInstallDir)}, 240);
+    EXPECT_EQ(r.exitCode, 0) << Joined(UninstallLog());
+    EXPECT_FALSE(fs::exists(qor));
+    EXPECT_EQ(fs::exists(mine), v.userFile);
+    EXPECT_EQ(fs::exists(Prefix::Linux(kInstallDir)), v.userFile);
+    EXPECT_FALSE(fs::exists(Prefix::Linux(std::string(kInstallDir) + "\\panelbmp1")));
+    EXPECT_EQ(ReadFile(rootSkin.string()), "someone else's");
+    EXPECT_FALSE(ListedByWine());
+    fs::remove_all(rootSkin.parent_path());
+    fs::remove_all(Prefix::Linux(kInstallDir));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UninstallVariant, ::testing::Values(
+    Variant{"ApSectionMissing", true, false, false},
+    Variant{"UsersOwnFileStays", false, true, false},
+    Variant{"ReadOnlyFileRemoved", false, false, true}),
+    [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+
+// Without a directory an unattended uninstall that finds none removes
+// nothing; "/S" is never taken for a directory.
+TEST_F(UninstallRoundTrip, WithoutAnInstallationItRefusesAndRemovesNothing) {
+    fs::remove_all(Prefix::Linux(kInstallDir));
+    Prefix::Drive({"winini-set", "AP", "222APDirectory", ""});
+    const fs::path program = Prefix::Linux("C:\\windows\\system32\\UNINSTAL.EXE");
+    if (!fs::exists(program)) {
+        fs::create_directories(program.parent_path());
+        fs::copy_file(fs::path(MediumDir()) / "SETUP.EXE", program);
+    }
+    const std::set<std::string> before = FilesOfDriveC();
+    const RunResult r = RunWine("C:\\windows\\system32\\UNINSTAL.EXE",
+                                {"/S", "/LOG=" + WinePath((dir_ / "uninstall.log").string())}, 120);
+    EXPECT_EQ(r.exitCode, 3);
+    const auto log = UninstallLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Error: ") == 0 && l.find("nothing was removed") != std::string::npos;
+    })) << Joined(log);
+    EXPECT_EQ(FilesOfDriveC(), before);
+}
+
+}  // namespace
