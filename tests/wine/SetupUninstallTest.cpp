@@ -388,3 +388,46 @@ TEST_F(UninstallRoundTrip, WithoutAnInstallationItRefusesAndRemovesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel, its TV window and the remote program running: each is asked
+// to end and awaited before its file goes, so nothing is left in use.
+TEST_F(UninstallRoundTrip, ClosesThePanelTvWindowAndRemoteBeforeDeletingThem) {
+    fs::remove_all(Prefix::Linux(kInstallDir));
+    ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
+    // A user who has chosen the country and scanned: no question at start.
+    WriteFile(Prefix::Linux(std::string(kInstallDir) + "\\QorSFile.ini").string(),
+              "[ZUNTO]\r\nCountryCode=49\r\n[ZuntoCrossbar]\r\nInputSource=4\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n"
+              "[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n5=TRUE\r\n[TVTuner]\r\nTVChannelAir=5\r\n");
+    BackgroundProcess panel = RunWineBackground(std::string(kInstallDir) + "\\QOR.exe", {}, 240);
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(Prefix::Drive({"wait", kPanelClass, kPanelTitle, "30000"}).exitCode, 0) << "no panel window";
+    ASSERT_EQ(Prefix::Drive({"wait", "Kestrova Zunto", "Tv", "30000"}).exitCode, 0) << "no TV window";
+    ASSERT_EQ(Prefix::Drive({"wait", "Kestrova Zunto", "Remote", "30000"}).exitCode, 0) << "no remote program";
+
+    const RunResult r = RunWine("C:\\windows\\system32\\UNINSTAL.EXE",
+                                {"/S", "/LOG=" + WinePath((dir_ / "uninstall.log").string()),
+                                 "/D=" + std::string(kInstallDir)}, 240);
+    EXPECT_EQ(r.exitCode, 0) << Joined(UninstallLog());
+    EXPECT_TRUE(panel.WaitForExit(10000)) << "the panel still runs";
+    for (const char* title : {"Panel", "Tv", "Remote"}) {
+        EXPECT_NE(Prefix::Drive({"find", "-", title}).exitCode, 0) << title << " still runs";
+    }
+    for (const char* file : {"QOR.exe", "video.ex_", "Vespero.EXE"}) {
+        EXPECT_FALSE(fs::exists(Prefix::Linux(std::string(kInstallDir) + "\\" + file))) << file;
+    }
+    EXPECT_FALSE(fs::exists(Prefix::Linux("C:\\windows\\system32\\remote.exe")));
+    // What is left is the TV window stand-in's own log, not the suite's.
+    std::set<std::string> left;
+    if (fs::exists(Prefix::Linux(kInstallDir))) {
+        for (const auto& e : fs::recursive_directory_iterator(Prefix::Linux(kInstallDir))) {
+            left.insert(fs::relative(e.path(), Prefix::Linux(kInstallDir)).generic_string());
+        }
+    }
+    left.erase("video.log");
+    EXPECT_TRUE(left.empty()) << Names(left);
+    fs::remove_all(Prefix::Linux(kInstallDir));
+}
+
+}  // namespace
