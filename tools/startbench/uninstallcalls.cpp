@@ -1,7 +1,8 @@
 // uninstallcalls: the least the unattended uninstall can do.  It makes only
 // the calls the uninstall must make, in the same order, and nothing else (no
 // directory checks, no window lookups, no waits for programs, no logging):
-// the desktop shortcut, the two startup values, the seven filter
+// the desktop shortcut, the suite's windows asked to close and awaited (the
+// remote program that the install started), the two startup values, the seven filter
 // unregistrations (each awaited before the files go), the capture driver's
 // registry and INF cleanup, the removal list's files, the skins and their
 // directories, the installation directory, the Program Manager group over
@@ -50,6 +51,17 @@ int main(int argc, char** argv) {
     char profile[MAX_PATH];
     GetEnvironmentVariableA("USERPROFILE", profile, sizeof profile);
     DeleteFileA((std::string(profile) + "\\Desktop\\TV Drovan.lnk").c_str());
+    const auto closeAndWait = [](const char* cls, const char* title, UINT message) {
+        HWND w = FindWindowA(cls, title);
+        if (w == nullptr) return;
+        SendMessageA(w, message, 0, 0);
+        for (int i = 0; i < 100 && IsWindow(w); ++i) Sleep(50);
+    };
+    if (HWND w = FindWindowA(nullptr, "Schedule Recording Settings")) SendMessageA(w, 40041, 0, 0);
+    closeAndWait("Kestrova Zunto", "Zunto", WM_CLOSE);
+    closeAndWait("Kestrova Zunto", "Tv", WM_CLOSE);
+    closeAndWait("Kestrova Glimvale", "Panel", WM_DESTROY);
+    closeAndWait("Kestrova Zunto", "Remote", WM_DESTROY);
     HKEY run = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, setup::kRunKey, 0, KEY_SET_VALUE, &run) == ERROR_SUCCESS) {
         RegDeleteValueA(run, "Vespero");
