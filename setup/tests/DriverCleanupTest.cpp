@@ -53,6 +53,42 @@ struct CleanupWorld {
     int ntFamily;
 };
 
+// --- The registry the cleanup is tested on behaves as the two families do.
+
+TEST(FakeRegistry, EnumeratesSortedOnNtAndInCreationOrderOn9x) {
+    for (const bool nt : {true, false}) {
+        platform::fake::RawRegistry r(nt);
+        for (const char* name : {"VEN_8086", "VEN_1131&DEV_7136", "VEN_1131&DEV_7134"}) r.AddKey(kLm, std::string("Enum\\PCI\\") + name);
+        const std::vector<std::string> expected =
+            nt ? std::vector<std::string>{"VEN_1131&DEV_7134", "VEN_1131&DEV_7136", "VEN_8086"}
+               : std::vector<std::string>{"VEN_8086", "VEN_1131&DEV_7136", "VEN_1131&DEV_7134"};
+        EXPECT_EQ(r.SubKeys(kLm, "Enum\\PCI"), expected) << nt;
+        EXPECT_EQ(r.SubKeyAt(kLm, "Enum\\PCI", 1), expected[1]);
+        EXPECT_FALSE(r.SubKeyAt(kLm, "Enum\\PCI", 3).has_value());
+    }
+}
+
+TEST(FakeRegistry, ProtectedKeysAliasAndBudget) {
+    platform::fake::RawRegistry r(true);
+    r.AliasCurrentControlSet(true);
+    r.SetText(kLm, "SYSTEM\\ControlSet001\\Enum\\PCI\\X\\0", "v", "1");
+    EXPECT_EQ(r.ReadString(kLm, "SYSTEM\\CurrentControlSet\\Enum\\PCI\\X\\0", "v"), "1");
+    r.Protect(kLm, "SYSTEM\\ControlSet001\\Enum\\PCI\\X");
+    EXPECT_FALSE(r.SubKeyAt(kLm, "SYSTEM\\CurrentControlSet\\Enum\\PCI\\X", 0).has_value());
+    EXPECT_FALSE(r.DeleteKey(kLm, "SYSTEM\\ControlSet001\\Enum\\PCI\\X"));
+    const auto former = r.OpenAccess(kLm, "SYSTEM\\CurrentControlSet\\Enum\\PCI\\X");
+    ASSERT_TRUE(former.has_value());
+    EXPECT_EQ(r.SubKeyAt(kLm, "SYSTEM\\ControlSet001\\Enum\\PCI\\X", 0), "0");
+    EXPECT_TRUE(r.RestoreAccess(kLm, "SYSTEM\\ControlSet001\\Enum\\PCI\\X", *former));
+    EXPECT_TRUE(r.IsProtected(kLm, "SYSTEM\\ControlSet001\\Enum\\PCI\\X"));
+    r.SetOperationBudget(2);
+    r.KeyExists(kLm, "SYSTEM");
+    r.KeyExists(kLm, "SYSTEM");
+    EXPECT_FALSE(r.BudgetSpent());
+    EXPECT_FALSE(r.KeyExists(kLm, "SYSTEM"));
+    EXPECT_TRUE(r.BudgetSpent());
+}
+
 // --- RemoveKeyTree: depth first, opening each key's access list first, and
 // ending on keys that resist.
 
