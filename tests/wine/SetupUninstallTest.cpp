@@ -85,13 +85,21 @@ public:
         if (r.exitCode != 0) return std::nullopt;
         return Trimmed(r.output);
     }
+    // A driver call that failed to run at all (the Wine server busy) is
+    // made again, a few times.
+    static std::optional<std::string> SteadyValue(const std::vector<std::string>& args) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (auto v = Value(args)) return v;
+        }
+        return std::nullopt;
+    }
     static fs::path Linux(const std::string& windowsPath) {
         std::string rest = windowsPath.substr(3);
         std::replace(rest.begin(), rest.end(), '\\', '/');
         return fs::path(Path()) / "drive_c" / rest;
     }
     static bool KeyExists(const std::string& root, const std::string& path) {
-        return Value({"reg-exists", root, path}) == "1";
+        return SteadyValue({"reg-exists", root, path}) == "1";
     }
 };
 
@@ -211,7 +219,7 @@ protected:
         EXPECT_TRUE(Prefix::KeyExists("HKCU", "SOFTWARE\\Hollecraft\\filter\\htMpeg2VideoDecoder"));
         EXPECT_EQ(Prefix::Value({"winini-get", "AP", "222APDirectory", "?"}), kInstallDir);
         for (auto section : setup::kRemovedWinIniSections) {
-            EXPECT_EQ(Prefix::Value({"winini-get", std::string(section), "Key", "gone"}), "gone") << section;
+            EXPECT_EQ(Prefix::SteadyValue({"winini-get", std::string(section), "Key", "gone"}), "gone") << section;
         }
         EXPECT_EQ(Prefix::Drive({"find", "Kestrova Zunto", "Remote"}).exitCode, 1) << "the remote program still runs";
         EXPECT_FALSE(ListedByWine());
