@@ -221,6 +221,9 @@ protected:
         for (auto section : setup::kRemovedWinIniSections) {
             EXPECT_EQ(Prefix::SteadyValue({"winini-get", std::string(section), "Key", "gone"}), "gone") << section;
         }
+        // system.ini keeps the capture viewer's entry, emptied.
+        const std::string systemIni = ReadFile(Prefix::Linux("C:\\windows\\system.ini").string());
+        EXPECT_NE(systemIni.find("MsVideo.CapView=\r\n"), std::string::npos) << systemIni;
         EXPECT_EQ(Prefix::Drive({"find", "Kestrova Zunto", "Remote"}).exitCode, 1) << "the remote program still runs";
         EXPECT_FALSE(ListedByWine());
     }
