@@ -442,3 +442,29 @@ TEST_F(UninstallRoundTrip, ClosesThePanelTvWindowAndRemoteBeforeDeletingThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The installed uninstaller started as Add/Remove Programs starts it
+// interactively: Cancel at its question changes nothing.
+TEST_F(UninstallRoundTrip, CancelAtTheQuestionChangesNothing) {
+    fs::remove_all(Prefix::Linux(kInstallDir));
+    fs::remove(Prefix::Linux("C:\\windows\\uninstal.exe"));
+    ASSERT_EQ(Install().exitCode, 0) << Joined(LogBeside("setup.log"));
+    const std::set<std::string> before = FilesOfDriveC();
+    const auto uninstallString = Prefix::Value({"reg-get-string", "HKLM", kEntryKey, "UninstallString"});
+    EXPECT_EQ(uninstallString, std::string("\"") + kInstallDir + "\\UNINSTAL.EXE\"");
+
+    BackgroundProcess first = RunWineBackground(std::string(kInstallDir) + "\\UNINSTAL.EXE", {}, 120);
+    ASSERT_TRUE(first.Started());
+    ASSERT_EQ(Prefix::Drive({"wait", "#32770", "Confirm File Deletion", "30000"}).exitCode, 0) << "no question";
+    Prefix::Drive({"post", "#32770", "Confirm File Deletion", std::to_string(kWmCommand), "2", "0"});
+    EXPECT_TRUE(first.WaitForExit(30000));
+    EXPECT_EQ(FilesOfDriveC(), before);
+    EXPECT_TRUE(ListedByWine());
+    EXPECT_EQ(Prefix::Value({"winini-get", "AP", "222APDirectory", "?"}), kInstallDir);
+    const RunResult r = RunWine("C:\\windows\\system32\\UNINSTAL.EXE", {"/S"}, 240);
+    EXPECT_EQ(r.exitCode, 0);
+}
+
+}  // namespace
