@@ -49,6 +49,12 @@ public:
     // so that it cannot be deleted meanwhile; false when it cannot be made.
     virtual bool Hold(const std::string& path) = 0;
     virtual void Release(const std::string& path) = 0;
+    // MoveFileExA with MOVEFILE_DELAY_UNTIL_REBOOT: the file goes at the next
+    // restart; false when that cannot be arranged.
+    virtual bool DeleteAtRestart(const std::string& path) {
+        (void)path;
+        return false;
+    }
 
     // Directories and disks.
     virtual bool CreateDirectory(const std::string& path) = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/SetupUi.h"
+#include "platform/Windows.h"
 #include "setup/InstallLog.h"
 
 namespace setup {
@@ -36,6 +37,19 @@ public:
     int RunModal(int) override { return platform::win::kIdCancel; }
     void ShowModeless(int) override {}
     void DestroyModeless(int) override {}
+};
+
+// No window exists: for runs that have no window system to reach.
+class NoWindows final : public platform::Windows {
+public:
+    platform::WindowId Find(const std::string&, const std::string&) override { return 0; }
+    bool Post(platform::WindowId, std::uint32_t, std::uintptr_t, std::intptr_t) override { return false; }
+    std::intptr_t Send(platform::WindowId, std::uint32_t, std::uintptr_t, std::intptr_t) override { return 0; }
+    void Show(platform::WindowId, int) override {}
+    void SetForeground(platform::WindowId) override {}
+    void SetTopmost(platform::WindowId, bool) override {}
+    void SetFocus(platform::WindowId) override {}
+    bool Exists(platform::WindowId) override { return false; }
 };
 
 }  // namespace setup

@@ -142,6 +142,10 @@ int RunUnattendedInstall(SetupServices& s, const UnattendedOptions& options, con
     }
 
     PostCopyRegistration(u, dirs);
+    if (registry.WriteFailed()) {
+        log.Line("Error: a registry value could not be written; the installation is incomplete");
+        return kExitRegistrationFailed;
+    }
     log.Line("Installation complete");
     return kExitInstalled;
 }

@@ -42,6 +42,7 @@ enum UnattendedExit : int {
     kExitNoDirectX = 2,
     kExitBadDestination = 3,
     kExitCopyFailed = 4,
+    kExitRegistrationFailed = 5,
 };
 
 // The install flow without windows or message boxes: every file copied and

@@ -55,13 +55,17 @@ std::string RootName(platform::RegRoot root) {
 
 bool LoggingRegistry::CreateKey(platform::RegRoot root, const std::string& path) {
     const bool ok = inner_.CreateKey(root, path);
-    if (!ok) log_.Line("Registry key cannot be created: " + Where(root, path));
+    if (!ok) {
+        log_.Line("Registry key cannot be created: " + Where(root, path));
+        writeFailed_ = true;
+    }
     return ok;
 }
 
 bool LoggingRegistry::WriteString(platform::RegRoot root, const std::string& path, const std::string& name,
                                   const std::string& value) {
     const bool ok = inner_.WriteString(root, path, name, value);
+    writeFailed_ = writeFailed_ || !ok;
     log_.Line(std::string(ok ? "Registry " : "Registry write failed: ") + Where(root, path) + " \"" + name + "\" = \"" +
               value + "\"");
     return ok;
@@ -70,6 +74,7 @@ bool LoggingRegistry::WriteString(platform::RegRoot root, const std::string& pat
 bool LoggingRegistry::WriteDword(platform::RegRoot root, const std::string& path, const std::string& name,
                                  std::uint32_t value) {
     const bool ok = inner_.WriteDword(root, path, name, value);
+    writeFailed_ = writeFailed_ || !ok;
     log_.Line(std::string(ok ? "Registry " : "Registry write failed: ") + Where(root, path) + " \"" + name +
               "\" = dword:" + std::to_string(value));
     return ok;

@@ -56,11 +56,23 @@ public:
         return inner_.SubKeys(root, path);
     }
     bool DeleteSingleKey(platform::RegRoot root, const std::string& path) override;
+    std::optional<std::string> SubKeyAt(platform::RegRoot root, const std::string& path, std::uint32_t index) override {
+        return keys_.SubKeyAt(root, path, index);
+    }
+    std::optional<std::vector<std::uint8_t>> OpenAccess(platform::RegRoot root, const std::string& path) override {
+        return keys_.OpenAccess(root, path);
+    }
+    bool RestoreAccess(platform::RegRoot root, const std::string& path, const std::vector<std::uint8_t>& security) override {
+        return keys_.RestoreAccess(root, path, security);
+    }
+    // A key or value write failed since the registry was wrapped.
+    bool WriteFailed() const { return writeFailed_; }
 
 private:
     platform::Registry& inner_;
     platform::RegistryKeys& keys_;
     InstallLog& log_;
+    bool writeFailed_ = false;
 };
 
 // Profile stores whose writes are logged with the file's name.

@@ -100,11 +100,13 @@ void WriteStartupEntries(SetupServices& s, const std::string& installDir) {
 void PostCopyRegistration(SetupServices& s, const SetupDirectories& dirs, std::span<const ManifestRecord> manifest) {
     const std::string& install = dirs.installation;
 
+    // The remote program starts only once its startup entry is in place.
     if (s.registry.CreateKey(RegRoot::LocalMachine, kRunKey)) {
         const std::string remote = dirs.system + "\\remote.exe";
-        s.registry.WriteString(RegRoot::LocalMachine, kRunKey, "KVRemote", remote);
-        s.processes.Run(remote, platform::win::kSwHide);
-        s.log.Line("Started " + remote);
+        if (s.registry.WriteString(RegRoot::LocalMachine, kRunKey, "KVRemote", remote)) {
+            s.processes.Run(remote, platform::win::kSwHide);
+            s.log.Line("Started " + remote);
+        }
     }
 
     if (auto desktop = ReadRegText(s.registry, RegRoot::CurrentUser, kShellFoldersKey, "Desktop", 255)) {
@@ -130,7 +132,33 @@ void PostCopyRegistration(SetupServices& s, const SetupDirectories& dirs, std::s
         if (s.registry.CreateKey(RegRoot::CurrentUser, key)) s.registry.WriteDword(RegRoot::CurrentUser, key, "AspectRatio", 0);
     }
     WriteStartupEntries(s, install);
+    WriteUninstallEntry(s, install, dirs.system);
     s.dialogs.DestroyModeless(CCreateIconsDlg::kDialogId);
+}
+
+void WriteUninstallEntry(SetupServices& s, const std::string& installDir, const std::string& systemDir) {
+    const RegRoot lm = RegRoot::LocalMachine;
+    if (!s.registry.CreateKey(lm, kUninstallEntryKey)) return;
+    std::uint64_t bytes = 0;
+    auto count = [&](const std::string& dir) {
+        for (const auto& f : s.files.Find(dir + "\\*")) {
+            if (!f.directory) bytes += f.size;
+        }
+    };
+    count(installDir);
+    for (auto skin : kSkinDirectories) count(installDir + std::string(skin));
+    const std::string uninstaller = "\"" + installDir + "\\UNINSTAL.EXE\"";
+    s.registry.WriteString(lm, kUninstallEntryKey, "DisplayName", kProduct);
+    s.registry.WriteString(lm, kUninstallEntryKey, "UninstallString", uninstaller);
+    s.registry.WriteString(lm, kUninstallEntryKey, "QuietUninstallString",
+                           "\"" + systemDir + "\\UNINSTAL.EXE\" /S \"/D=" + installDir + "\"");
+    s.registry.WriteString(lm, kUninstallEntryKey, "DisplayIcon", installDir + "\\QOR.EXE");
+    s.registry.WriteString(lm, kUninstallEntryKey, "InstallLocation", installDir);
+    s.registry.WriteString(lm, kUninstallEntryKey, "Publisher", kCompany);
+    s.registry.WriteString(lm, kUninstallEntryKey, "DisplayVersion", kVersionText);
+    s.registry.WriteDword(lm, kUninstallEntryKey, "NoModify", 1);
+    s.registry.WriteDword(lm, kUninstallEntryKey, "NoRepair", 1);
+    s.registry.WriteDword(lm, kUninstallEntryKey, "EstimatedSize", static_cast<std::uint32_t>((bytes + 1023) / 1024));
 }
 
 }  // namespace setup

@@ -31,6 +31,8 @@ std::span<const StartupEntry> StartupEntries();
 inline constexpr char kRunKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr char kShellFoldersKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 inline constexpr char kSuiteKey[] = ".Default\\Software\\Kestrova";
+// The Add/Remove Programs entry of the suite.
+inline constexpr char kUninstallEntryKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TV Drovan";
 inline constexpr std::uint16_t kShortcutHotkey = platform::MakeHotkey(platform::kHotkeyAlt, platform::kVirtualKeyF5);
 
 // "Setup is creating icons", shown while the group is built.
@@ -56,6 +58,13 @@ void ProgramManagerGroup(SetupServices& s, const std::string& directory, int del
 void RegisterFilters(SetupServices& s, const std::string& systemDir);
 
 void WriteStartupEntries(SetupServices& s, const std::string& installDir);
+
+// Registers the suite with Add/Remove Programs: its name, the uninstaller
+// (interactive and quiet), icon, location, publisher, version, the size of
+// the installed files, and that it offers neither modify nor repair.  The
+// quiet uninstall runs the copy in the system directory: a program cannot
+// delete itself, and that copy lies outside the directory it removes.
+void WriteUninstallEntry(SetupServices& s, const std::string& installDir, const std::string& systemDir);
 
 // The whole sequence after a complete copy, in its order.
 void PostCopyRegistration(SetupServices& s, const SetupDirectories& dirs,

@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "setup/InstallFlow.h"
+#include "setup/HeadlessViews.h"
+#include "setup/Uninstall.h"
 
 namespace setup {
 
@@ -52,10 +54,15 @@ void RelocateUninstaller(SetupServices& s, const std::string& windowsDir, const 
         platform::win::kIdOk) {
         return;
     }
-    const auto bytes = s.files.ReadAll(JoinPath(s.files.CurrentDirectory(), "uninstal.exe"));
+    const auto bytes = s.files.ReadAll(s.system.ModuleFileName());
     if (!bytes) return;
+    std::string directory = sourceDir;
+    if (!HoldsSuite(s.files, sourceDir)) {
+        const std::string recorded = s.profiles.WinIni().ReadText("AP", "222APDirectory", "", 260);
+        if (!recorded.empty()) directory = recorded;
+    }
     if (!s.files.WriteAll(windowsDir + "\\uninstal.exe", *bytes)) return;
-    s.processes.Run(windowsDir + "\\uninstal " + sourceDir, platform::win::kSwHide);
+    s.processes.Run(windowsDir + "\\uninstal " + directory, platform::win::kSwHide);
 }
 
 int CheckBdaTuning(SetupServices& s) {
@@ -105,9 +112,23 @@ CSetupApp::Start CSetupApp::InitInstance(const std::string& cmdLine) {
         case SetupMode::Relocate:
             RelocateUninstaller(s_, s_.files.WindowsDirectory(), sourceDirectory);
             return {false, 0, platform::win::kSwHide};
-        case SetupMode::Uninstall:
+        case SetupMode::Uninstall: {
+            if (auto options = ParseUnattended(commandLine)) {
+                NoWindows none;
+                platform::Windows& windows = windows_ != nullptr ? *windows_ : none;
+                return {false, RunUnattendedUninstall(s_, windows, *options, ntFamily), platform::win::kSwHide};
+            }
+            // Only a directory that can be the suite's is removed.
+            const DirectoryCheck check = CheckUninstallDirectory(s_.files, commandLine);
+            if (!check.error.empty()) {
+                s_.boxes.Show(std::string(kProduct) + " cannot be removed from " + check.error + ".", kSetupCaption,
+                              platform::win::kMbOk | platform::win::kMbIconExclamation);
+                return {false, kUninstallBadDirectory, platform::win::kSwHide};
+            }
             uninstallMode = 1;
+            uninstallDirectory = check.directory;
             return {true, 0, platform::win::kSwHide};
+        }
         case SetupMode::Install:
             break;
     }

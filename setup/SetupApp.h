@@ -31,9 +31,12 @@ SetupMode DecideMode(const std::string& baseName, const std::string& commandLine
 // dir + "\" + name, without doubling a backslash the directory ends with.
 std::string JoinPath(const std::string& dir, const std::string& name);
 
-// First stage of uninstalling: confirm, copy "uninstal.exe" of the current
-// directory whole into the Windows directory (replacing an older copy) and
-// start that copy, hidden, with the source directory as its command line.
+// First stage of uninstalling: confirm, copy the running program whole into
+// the Windows directory as "uninstal.exe" (replacing an older copy) and
+// start that copy, hidden, with the installation directory as its command
+// line: the source directory when it holds the suite, else win.ini [AP]
+// "222APDirectory" (the copy in the system directory), else the source
+// directory all the same.
 void RelocateUninstaller(SetupServices& s, const std::string& windowsDir, const std::string& sourceDir);
 
 // DirectX 8-or-later level and the DirectX 9 tuning key; each failure shows
@@ -54,7 +57,8 @@ void RestartWindows(platform::System& system);
 // The application object.
 class CSetupApp {
 public:
-    explicit CSetupApp(SetupServices& s) : s_(s) {}
+    // `windows` reaches the suite's programs at an unattended uninstall.
+    explicit CSetupApp(SetupServices& s, platform::Windows* windows = nullptr) : s_(s), windows_(windows) {}
 
     struct Start {
         bool runMessageLoop = false;   // false: the program ends with exitCode
@@ -68,9 +72,11 @@ public:
     std::string sourceDirectory;
     std::string exeName;
     std::string commandLine;
+    std::string uninstallDirectory;   // checked; set in uninstall mode
 
 private:
     SetupServices& s_;
+    platform::Windows* windows_;
 };
 
 // The background window's state and decisions; the window procedure draws

@@ -302,6 +302,12 @@ void FakeFiles::Release(const std::string& path) {
     if (const auto c = Canonical(path)) held_.erase(KeyOf(*c));
 }
 
+bool FakeFiles::DeleteAtRestart(const std::string& path) {
+    if (!Get(path)) return false;
+    restartDeletions_.push_back(path);
+    return true;
+}
+
 bool FakeFiles::IsHeld(const std::string& path) const {
     const auto c = Canonical(path);
     return c && held_.count(KeyOf(*c)) != 0;

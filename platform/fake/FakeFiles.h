@@ -38,6 +38,8 @@ public:
     bool AppendText(const std::string& path, const std::string& text) override;
     bool Hold(const std::string& path) override;
     void Release(const std::string& path) override;
+    // Recorded; the file stays until the "restart" the test does not make.
+    bool DeleteAtRestart(const std::string& path) override;
     bool CreateDirectory(const std::string& path) override;
     bool RemoveDirectory(const std::string& path) override;
     std::optional<std::uint64_t> FreeBytes(const std::string& directory) override;
@@ -66,6 +68,7 @@ public:
     void SetCurrentDirectoryValue(const std::string& path);
     // Every path SetCurrentDirectory was asked for, in order.
     const std::vector<std::string>& CurrentDirectoryChanges() const { return currentChanges_; }
+    const std::vector<std::string>& RestartDeletions() const { return restartDeletions_; }
 
 private:
     struct Node {
@@ -99,6 +102,7 @@ private:
     std::string system_;
     std::string current_;
     std::vector<std::string> currentChanges_;
+    std::vector<std::string> restartDeletions_;
     std::set<std::string> held_;            // keys of the files held open
 };
 

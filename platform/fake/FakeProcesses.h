@@ -14,6 +14,7 @@ namespace platform::fake {
 struct StartedProgram {
     std::string commandLine;
     int showCommand = 0;
+    bool waited = false;   // started with RunAndWait
 };
 
 class FakeProcesses final : public Processes {
@@ -24,6 +25,14 @@ public:
         runs_.push_back({commandLine, showCommand});
         if (onRun_) onRun_(commandLine, showCommand);
         return succeed_;
+    }
+    // Recorded like Run; the program "ends" at once with exit code 0 unless
+    // starting fails.
+    std::optional<int> RunAndWait(const std::string& commandLine, int showCommand, std::uint32_t) override {
+        runs_.push_back({commandLine, showCommand, true});
+        if (onRun_) onRun_(commandLine, showCommand);
+        if (!succeed_) return std::nullopt;
+        return 0;
     }
     bool Open(const std::string& document) override {
         opened_.push_back(document);

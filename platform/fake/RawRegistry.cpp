@@ -52,6 +52,40 @@ std::string RawRegistry::RootName(RegRoot root) {
     return "?";
 }
 
+std::string RawRegistry::Alias(const std::string& path) const {
+    auto parts = Split(path);
+    if (aliasControlSet_ && parts.size() >= 2 && Upper(parts[0]) == "SYSTEM" && Upper(parts[1]) == "CURRENTCONTROLSET") {
+        parts[1] = "ControlSet001";
+    }
+    return Joined(parts);
+}
+
+bool RawRegistry::Spend() {
+    if (budget_ == 0) {
+        budgetSpent_ = true;
+        return false;
+    }
+    --budget_;
+    return true;
+}
+
+std::vector<std::string> RawRegistry::Names(const Key& k) const {
+    std::vector<std::pair<std::uint64_t, std::string>> order;
+    for (const auto& [name, sub] : k.subkeys) order.emplace_back(ntFamily_ ? 0 : sub.created, name);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (auto& [created, name] : order) names.push_back(std::move(name));
+    return names;
+}
+
+bool RawRegistry::SubtreeRefuses(const Key& k) {
+    if (Refuses(k) || k.pinned) return true;
+    for (const auto& [name, sub] : k.subkeys) {
+        if (SubtreeRefuses(sub)) return true;
+    }
+    return false;
+}
+
 RawRegistry::Key* RawRegistry::Find(RegRoot root, const std::string& path) {
     return const_cast<Key*>(static_cast<const RawRegistry*>(this)->Find(root, path));
 }
@@ -61,7 +95,7 @@ const RawRegistry::Key* RawRegistry::Find(RegRoot root, const std::string& path)
     auto r = roots_.find(root);
     if (r == roots_.end()) return nullptr;
     const Key* k = &r->second;
-    for (const auto& part : Split(path)) {
+    for (const auto& part : Split(Alias(path))) {
         auto it = k->subkeys.find(part);
         if (it == k->subkeys.end()) return nullptr;
         k = &it->second;
@@ -70,7 +104,7 @@ const RawRegistry::Key* RawRegistry::Find(RegRoot root, const std::string& path)
 }
 
 bool RawRegistry::Denied(RegRoot root, const std::string& path) const {
-    const std::string p = Upper(Joined(Split(path)));
+    const std::string p = Upper(Alias(path));
     for (const auto& [r, d] : denied_) {
         if (r != static_cast<int>(root)) continue;
         if (p == d || (p.size() > d.size() && p.compare(0, d.size(), d) == 0 && p[d.size()] == '\\')) return true;
@@ -81,20 +115,26 @@ bool RawRegistry::Denied(RegRoot root, const std::string& path) const {
 RawRegistry::Key* RawRegistry::Create(RegRoot root, const std::string& path) {
     if (Denied(root, path)) return nullptr;
     Key* k = &roots_[root];
-    for (const auto& part : Split(path)) k = &k->subkeys[part];
+    for (const auto& part : Split(Alias(path))) {
+        auto [it, added] = k->subkeys.try_emplace(part);
+        if (added) it->second.created = nextCreated_++;
+        k = &it->second;
+    }
     return k;
 }
 
 bool RawRegistry::CreateKey(RegRoot root, const std::string& path) {
+    if (!Spend()) return false;
     const bool existed = Find(root, path) != nullptr;
     if (!Create(root, path)) return false;
     if (!existed) Note("create " + RootName(root) + "\\" + path);
     return true;
 }
 
-bool RawRegistry::KeyExists(RegRoot root, const std::string& path) { return Find(root, path) != nullptr; }
+bool RawRegistry::KeyExists(RegRoot root, const std::string& path) { return Spend() && Find(root, path) != nullptr; }
 
 std::optional<std::string> RawRegistry::ReadString(RegRoot root, const std::string& path, const std::string& name) {
+    if (!Spend()) return std::nullopt;
     const Key* k = Find(root, path);
     if (!k) return std::nullopt;
     auto it = k->values.find(name);
@@ -107,6 +147,7 @@ std::optional<std::string> RawRegistry::ReadString(RegRoot root, const std::stri
 }
 
 std::optional<std::uint32_t> RawRegistry::ReadDword(RegRoot root, const std::string& path, const std::string& name) {
+    if (!Spend()) return std::nullopt;
     const Key* k = Find(root, path);
     if (!k) return std::nullopt;
     auto it = k->values.find(name);
@@ -115,8 +156,15 @@ std::optional<std::uint32_t> RawRegistry::ReadDword(RegRoot root, const std::str
     return static_cast<std::uint32_t>(d[0] | (d[1] << 8) | (d[2] << 16) | (static_cast<std::uint32_t>(d[3]) << 24));
 }
 
+bool RawRegistry::WriteDenied(RegRoot root, const std::string& path) const {
+    for (const auto& [r, p] : writeDenied_) {
+        if (r == static_cast<int>(root) && Upper(p) == Upper(Alias(path))) return true;
+    }
+    return false;
+}
+
 bool RawRegistry::WriteString(RegRoot root, const std::string& path, const std::string& name, const std::string& value) {
-    if (!CreateKey(root, path)) return false;
+    if (!CreateKey(root, path) || WriteDenied(root, path)) return false;
     Key* k = Find(root, path);
     RegValue v{kRegSz, std::vector<std::uint8_t>(value.begin(), value.end())};
     v.data.push_back(0);
@@ -126,7 +174,7 @@ bool RawRegistry::WriteString(RegRoot root, const std::string& path, const std::
 }
 
 bool RawRegistry::WriteDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t value) {
-    if (!CreateKey(root, path)) return false;
+    if (!CreateKey(root, path) || WriteDenied(root, path)) return false;
     Key* k = Find(root, path);
     k->values[name] = RegValue{kRegDword, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                                            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)}};
@@ -135,6 +183,7 @@ bool RawRegistry::WriteDword(RegRoot root, const std::string& path, const std::s
 }
 
 bool RawRegistry::DeleteValue(RegRoot root, const std::string& path, const std::string& name) {
+    if (!Spend()) return false;
     Key* k = Find(root, path);
     if (!k || k->values.erase(name) == 0) return false;
     Note("delete value " + RootName(root) + "\\" + path + "\\" + name);
@@ -142,7 +191,8 @@ bool RawRegistry::DeleteValue(RegRoot root, const std::string& path, const std::
 }
 
 bool RawRegistry::Erase(RegRoot root, const std::string& path, bool whole) {
-    auto parts = Split(path);
+    if (!Spend()) return false;
+    auto parts = Split(Alias(path));
     if (parts.empty()) return false;
     const std::string last = parts.back();
     parts.pop_back();
@@ -151,6 +201,7 @@ bool RawRegistry::Erase(RegRoot root, const std::string& path, bool whole) {
     auto it = parent->subkeys.find(last);
     if (it == parent->subkeys.end()) return false;
     if (!whole && !it->second.subkeys.empty()) return false;
+    if (whole ? SubtreeRefuses(it->second) : (Refuses(it->second) || it->second.pinned)) return false;
     parent->subkeys.erase(it);
     Note("delete key " + RootName(root) + "\\" + path);
     return true;
@@ -161,22 +212,74 @@ bool RawRegistry::DeleteKey(RegRoot root, const std::string& path) { return Eras
 bool RawRegistry::DeleteSingleKey(RegRoot root, const std::string& path) { return Erase(root, path, !ntFamily_); }
 
 std::vector<std::string> RawRegistry::SubKeys(RegRoot root, const std::string& path) {
-    std::vector<std::string> names;
-    if (const Key* k = Find(root, path)) {
-        for (const auto& [name, sub] : k->subkeys) names.push_back(name);
-    }
-    return names;
+    if (!Spend()) return {};
+    const Key* k = Find(root, path);
+    if (!k || Refuses(*k)) return {};
+    return Names(*k);
+}
+
+std::optional<std::string> RawRegistry::SubKeyAt(RegRoot root, const std::string& path, std::uint32_t index) {
+    if (!Spend()) return std::nullopt;
+    const Key* k = Find(root, path);
+    if (!k || Refuses(*k)) return std::nullopt;
+    auto names = Names(*k);
+    if (index >= names.size()) return std::nullopt;
+    return names[index];
+}
+
+std::optional<std::vector<std::uint8_t>> RawRegistry::OpenAccess(RegRoot root, const std::string& path) {
+    if (!Spend()) return std::nullopt;
+    Key* k = Find(root, path);
+    if (!k || !ntFamily_) return std::nullopt;   // the 9x registry keeps no security
+    std::vector<std::uint8_t> old{static_cast<std::uint8_t>(Refuses(*k) ? 1 : 0)};
+    k->opened = true;
+    Note("open access " + RootName(root) + "\\" + path);
+    return old;
+}
+
+bool RawRegistry::RestoreAccess(RegRoot root, const std::string& path, const std::vector<std::uint8_t>& security) {
+    if (!Spend()) return false;
+    Key* k = Find(root, path);
+    if (!k || security.empty()) return false;
+    if (security[0] == 1) k->opened = false;
+    Note("restore access " + RootName(root) + "\\" + path);
+    return true;
 }
 
 void RawRegistry::AddKey(RegRoot root, const std::string& path) {
     Key* k = &roots_[root];
-    for (const auto& part : Split(path)) k = &k->subkeys[part];
+    for (const auto& part : Split(Alias(path))) {
+        auto [it, added] = k->subkeys.try_emplace(part);
+        if (added) it->second.created = nextCreated_++;
+        k = &it->second;
+    }
 }
 
 void RawRegistry::SetRaw(RegRoot root, const std::string& path, const std::string& name, RegValue value) {
+    AddKey(root, path);
     Key* k = &roots_[root];
-    for (const auto& part : Split(path)) k = &k->subkeys[part];
+    for (const auto& part : Split(Alias(path))) k = &k->subkeys[part];
     k->values[name] = std::move(value);
+}
+
+void RawRegistry::Protect(RegRoot root, const std::string& path) {
+    AddKey(root, path);
+    Key* k = &roots_[root];
+    for (const auto& part : Split(Alias(path))) k = &k->subkeys[part];
+    k->protectedKey = true;
+    k->opened = false;
+}
+
+bool RawRegistry::IsProtected(RegRoot root, const std::string& path) const {
+    const Key* k = Find(root, path);
+    return k != nullptr && Refuses(*k);
+}
+
+void RawRegistry::Pin(RegRoot root, const std::string& path) {
+    AddKey(root, path);
+    Key* k = &roots_[root];
+    for (const auto& part : Split(Alias(path))) k = &k->subkeys[part];
+    k->pinned = true;
 }
 
 void RawRegistry::SetText(RegRoot root, const std::string& path, const std::string& name, const std::string& text) {
@@ -194,7 +297,7 @@ std::optional<RegValue> RawRegistry::Raw(RegRoot root, const std::string& path, 
 }
 
 void RawRegistry::Deny(RegRoot root, const std::string& path) {
-    denied_.insert({static_cast<int>(root), Upper(Joined(Split(path)))});
+    denied_.insert({static_cast<int>(root), Upper(Alias(path))});
 }
 
 }  // namespace platform::fake

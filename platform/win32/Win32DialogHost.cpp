@@ -220,9 +220,17 @@ WindowId Win32DialogHost::OpenModeless(DialogLogic& logic, WindowId owner, Win32
 }
 
 int Win32DialogHost::RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner) {
+    return RunSheet(options, pages, owner, {});
+}
+
+int Win32DialogHost::RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner,
+                              std::span<Win32DialogExtension* const> extensions) {
     std::vector<State> states;
     states.reserve(pages.size());
-    for (DialogLogic* page : pages) states.push_back(State{page, nullptr, this, false, true, options.wizard});
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        Win32DialogExtension* extension = i < extensions.size() ? extensions[i] : nullptr;
+        states.push_back(State{pages[i], extension, this, false, true, options.wizard});
+    }
     // Each page is made on its own: an array of page records would be walked
     // with the stride its first record names, which differs between versions
     // of the common controls.

@@ -48,6 +48,10 @@ public:
     WindowId OpenModeless(DialogLogic& logic, WindowId owner) override;
     WindowId OpenModeless(DialogLogic& logic, WindowId owner, Win32DialogExtension* extension);
     int RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner) override;
+    // The same with a window side for each page (null for none), in the
+    // pages' order.
+    int RunSheet(const SheetOptions& options, std::span<DialogLogic* const> pages, WindowId owner,
+                 std::span<Win32DialogExtension* const> extensions);
 
     // The modeless dialogs open now.
     std::size_t OpenCount() const { return modeless_.size(); }

@@ -89,6 +89,10 @@ std::vector<FoundFile> Win32Files::Find(const std::string& pattern) {
 
 bool Win32Files::Delete(const std::string& path) { return ::DeleteFileA(path.c_str()) != FALSE; }
 
+bool Win32Files::DeleteAtRestart(const std::string& path) {
+    return ::MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != FALSE;
+}
+
 bool Win32Files::Copy(const std::string& from, const std::string& to) {
     return ::CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
 }

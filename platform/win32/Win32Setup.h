@@ -12,10 +12,15 @@
 
 namespace platform::win32 {
 
-// RegDeleteKeyA on one key.  An empty path is refused: it would name the root.
+// RegDeleteKeyA on one key, RegEnumKeyExA by index, and the key's access
+// list through RegGetKeySecurity / RegSetKeySecurity.  An empty path is
+// refused: it would name the root.
 class Win32RegistryKeys final : public RegistryKeys {
 public:
     bool DeleteSingleKey(RegRoot root, const std::string& path) override;
+    std::optional<std::string> SubKeyAt(RegRoot root, const std::string& path, std::uint32_t index) override;
+    std::optional<std::vector<std::uint8_t>> OpenAccess(RegRoot root, const std::string& path) override;
+    bool RestoreAccess(RegRoot root, const std::string& path, const std::vector<std::uint8_t>& security) override;
 };
 
 // VerInstallFileA.  The temporary-name buffer holds 260 characters; when the

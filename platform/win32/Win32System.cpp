@@ -131,6 +131,24 @@ bool Win32Processes::Run(const std::string& commandLine, int showCommand) {
     return true;
 }
 
+std::optional<int> Win32Processes::RunAndWait(const std::string& commandLine, int showCommand, std::uint32_t timeoutMs) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showCommand);
+    PROCESS_INFORMATION started{};
+    std::string line = commandLine;
+    if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        return std::nullopt;
+    }
+    const UniqueObject thread(started.hThread);
+    const UniqueObject process(started.hProcess);
+    if (::WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+    DWORD code = 0;
+    if (!::GetExitCodeProcess(process.get(), &code)) return std::nullopt;
+    return static_cast<int>(code);
+}
+
 bool Win32Processes::Open(const std::string& document) {
     const HINSTANCE r = ::ShellExecuteA(nullptr, "open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(r) > 32;

@@ -97,7 +97,11 @@ protected:
 };
 
 TEST_F(Registration, WritesItsValuesInOrderWithTheirTerminators) {
+    // 3000 + 100 bytes installed: 4 KiB for Add/Remove Programs.
+    w.files.PutFile("C:\\Program Files\\TV Drovan\\QOR.EXE", std::vector<std::uint8_t>(3000, 1));
+    w.files.PutFile("C:\\Program Files\\TV Drovan\\panelbmp2\\panel.bmp", std::vector<std::uint8_t>(100, 1));
     setup::PostCopyRegistration(w.services, frame.directories);
+    const std::string entry = "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TV Drovan";
 
     const std::vector<std::string> expected = {
         "create HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
@@ -109,6 +113,17 @@ TEST_F(Registration, WritesItsValuesInOrderWithTheirTerminators) {
         "create HKCU\\SOFTWARE\\Hollecraft\\filter\\HT MPEG Video Decoder",
         "dword HKCU\\SOFTWARE\\Hollecraft\\filter\\HT MPEG Video Decoder\\AspectRatio=0",
         "string HKLM\\SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN\\Vespero=\"C:\\Program Files\\TV Drovan\\Vespero.exe\"",
+        "create " + entry,
+        "string " + entry + "\\DisplayName=TV Drovan",
+        "string " + entry + "\\UninstallString=\"C:\\Program Files\\TV Drovan\\UNINSTAL.EXE\"",
+        "string " + entry + "\\QuietUninstallString=\"C:\\WINDOWS\\SYSTEM32\\UNINSTAL.EXE\" /S \"/D=C:\\Program Files\\TV Drovan\"",
+        "string " + entry + "\\DisplayIcon=C:\\Program Files\\TV Drovan\\QOR.EXE",
+        "string " + entry + "\\InstallLocation=C:\\Program Files\\TV Drovan",
+        "string " + entry + "\\Publisher=Kestrova",
+        "string " + entry + "\\DisplayVersion=2.28.0.400",
+        "dword " + entry + "\\NoModify=1",
+        "dword " + entry + "\\NoRepair=1",
+        "dword " + entry + "\\EstimatedSize=4",
     };
     EXPECT_EQ(w.registry.Journal(), expected);
 

@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RelocationStops, ::testing::Values(
 TEST(Startup, UnregistersOldFiltersInEveryModeAndKeepsTheUninstallDirectory) {
     SetupWorld w;
     w.system.moduleFileName = "C:\\WINDOWS\\UNINSTAL.EXE";
+    w.files.MakeDirectories("C:\\Program Files\\TV Drovan");
     setup::CSetupApp app(w.services);
     const auto start = app.InitInstance("C:\\Program Files\\TV Drovan");
 

@@ -168,3 +168,18 @@ TEST_F(Unattended, ACopyErrorStillRefreshesTheSkins) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key that opens but takes no value: the run says so in its exit code and
+// its log, and the remote program, whose startup entry failed, is not started.
+TEST_F(Unattended, AFailedRegistryWriteEndsWithItsCode) {
+    w.registry.DenyWrites(platform::RegRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+    const auto start = Run("/S /LOG=C:\\setup.log /D=C:\\Program Files\\TV");
+    EXPECT_EQ(start.exitCode, setup::kExitRegistrationFailed);
+    EXPECT_TRUE(Logged("Error: a registry value could not be written; the installation is incomplete")) << Log();
+    EXPECT_FALSE(Logged("Installation complete")) << Log();
+    for (const auto& run : w.processes.Runs()) EXPECT_EQ(run.commandLine.find("remote.exe"), std::string::npos);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "setup/InstallFlow.h"
 #include "setup/win32/InstallWizard.h"
+#include "setup/win32/UninstallWizard.h"
 #include "setup/win32/resource.h"
 
 namespace setup::win32 {
@@ -93,8 +94,9 @@ void MainFrameWindow::OnTimer(UINT_PTR id) {
         RunInstallFlow(w_.services, frame_.directories, destination, ui);
     } else if (id == CMainFrame::kUninstallTimer) {
         ::KillTimer(hwnd_, id);
-        // The uninstall wizard is not part of this program yet: the hidden
-        // window closes and the program ends without removing anything.
+        CUninstallDlg removal(w_.services, w_.windows, frame_.directories, app_.ntFamily, app_.uninstallDirectory);
+        CUninstallCompleteDlg complete(w_.system);
+        RunUninstallWizard(w_.module, hwnd_, removal, complete);
         ::PostMessageA(hwnd_, WM_CLOSE, 0, 0);
     }
 }

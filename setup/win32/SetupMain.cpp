@@ -11,7 +11,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     const UINT scheduleMessage = ::RegisterWindowMessageA("Message - Uninstall Schedule Recording ");
 
     setup::win32::Win32Services w(instance);
-    setup::CSetupApp app(w.services);
+    setup::CSetupApp app(w.services, &w.windows);
     const auto start = app.InitInstance(commandLine != nullptr ? commandLine : "");
     if (!start.runMessageLoop) return start.exitCode;
 
