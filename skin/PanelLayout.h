@@ -23,6 +23,7 @@ enum ButtonIndex : int {
     kBtnVolUp = 11,
     kBtnChDown = 12,
     kBtnChUp = 13,
+    kBtnAir = 14,
     kBtnRec = 23,
     kBtnPlay = 24,
     kBtnForward = 25,

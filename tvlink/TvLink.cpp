@@ -18,6 +18,9 @@ std::string ProgramCommandLine(const std::string& directory, const std::string& 
 
 platform::WindowId TvLink::Find() {
     last_ = windows_.Find(kTvClass, kTvTitle);
+    // Once its window has been seen, the program started last has arrived:
+    // a window gone after that is not on its way.
+    if (last_ != 0) started_ = false;
     return last_;
 }
 

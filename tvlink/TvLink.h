@@ -55,7 +55,7 @@ public:
     bool Start(int showCommand);
     std::string StartCommandLine();
     // The program was started less than kTvStartWaitMs ago and its window
-    // has not appeared yet: it is still on its way.
+    // has not appeared yet (not even once): it is still on its way.
     bool StartPending();
 
 private:

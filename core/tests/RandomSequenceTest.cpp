@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/Ids.h"
+#include "platform/ini/IniText.h"
 #include "core/Dispatcher.h"
 #include "core/tests/PanelFixture.h"
 
@@ -62,20 +63,8 @@ bool IsFlagLike(const std::string& v) {
     return lower == "true" || lower == "false";
 }
 
-// section -> key -> value of a profile text (first of duplicates).
 std::map<std::string, std::map<std::string, std::string>> Values(const std::string& text) {
-    std::map<std::string, std::map<std::string, std::string>> out;
-    std::istringstream in(text);
-    std::string line, section;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] == '[') {
-            section = line.substr(1, line.find(']') - 1);
-        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
-            out[section].emplace(line.substr(0, eq), line.substr(eq + 1));
-        }
-    }
-    return out;
+    return platform::ini::Document::Parse(text).Values();
 }
 
 class RandomSequence : public coretest::PanelTest, public testing::WithParamInterface<int> {

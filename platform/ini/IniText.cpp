@@ -342,4 +342,14 @@ bool Document::RemoveSection(std::string_view section) {
     return false;
 }
 
+std::map<std::string, std::map<std::string, std::string>> Document::Values() const {
+    std::map<std::string, std::map<std::string, std::string>> out;
+    for (const Section& section : sections_) {
+        for (const Key& key : section.keys) {
+            if (key.value) out[section.name].emplace(key.name, *key.value);
+        }
+    }
+    return out;
+}
+
 }  // namespace platform::ini

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ public:
     bool Set(std::string_view section, std::string_view key, std::string_view value);
     bool RemoveKey(std::string_view section, std::string_view key);
     bool RemoveSection(std::string_view section);
+
+    // Every value with a name, section by section as written (the first of
+    // duplicate sections and keys), for checks across a whole file.
+    std::map<std::string, std::map<std::string, std::string>> Values() const;
 
 private:
     struct Key {

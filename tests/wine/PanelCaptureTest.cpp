@@ -33,14 +33,9 @@ protected:
         PanelScreenTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         WriteFile((install_ / "broadcast.ini").string(), "[Broadcast]\r\nAir=21\r\nCable=\r\n");
-        capture_ = fs::path(prefix_) / "drive_c" / "Capture";
-        fs::remove_all(capture_);
-        fs::create_directories(capture_);  // a directory that is not there has no free space
+        capture_ = FreshCaptureDirectory();
         Settings(CaptureSettings());
-        StartQor();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0) << "the TV window was not started";
-        ASSERT_TRUE(Eventually([&] { return Drive({"visible", kTvClass, kTvTitle}).output == "1\n"; }, 10000));
+        StartQorAndTv();
     }
     void TearDown() override {
         if (HaveDisplay()) {
@@ -49,7 +44,6 @@ protected:
         }
         PanelScreenTest::TearDown();
     }
-    RunResult PanelCommand(int id) { return Drive({"command", kPanelClass, kPanelTitle, std::to_string(id), "0"}); }
 
     // The time-shift bar as the screen shows it now.
     skin::Image ShownBar() {

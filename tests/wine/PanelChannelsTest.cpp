@@ -87,7 +87,6 @@ protected:
     }
 
     std::string ChannelList() { return Drive({"owned-list", kPanelClass, kPanelTitle}).output; }
-    RunResult PanelCommand(int id) { return Drive({"command", kPanelClass, kPanelTitle, std::to_string(id), "0"}); }
 
     // A message box or dialog of the panel, up and then answered with a key
     // as a user would: the pointer over it (the keys go to the window under

@@ -56,18 +56,13 @@ protected:
         PanelScreenTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         WriteFile((install_ / "broadcast.ini").string(), "[Broadcast]\r\nAir=21\r\nCable=\r\n");
-        capture_ = fs::path(prefix_) / "drive_c" / "Capture";
-        fs::remove_all(capture_);
-        fs::create_directories(capture_);
+        capture_ = FreshCaptureDirectory();
         mapiLog_ = fs::path(prefix_) / "drive_c" / "windows" / "system32" / "mapi.log";
         fs::remove(mapiLog_);
         viewerLog_ = fs::path(prefix_) / "drive_c" / "Program Files" / "Picture Viewer" / "viewer.log";
         fs::remove(viewerLog_);
         Settings(CaptureSettings());
-        StartQor();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0) << "the TV window was not started";
-        ASSERT_TRUE(Eventually([&] { return Drive({"visible", kTvClass, kTvTitle}).output == "1\n"; }, 10000));
+        StartQorAndTv();
     }
     void TearDown() override {
         if (HaveDisplay()) {
@@ -76,7 +71,6 @@ protected:
         }
         PanelScreenTest::TearDown();
     }
-    RunResult PanelCommand(int id) { return Drive({"command", kPanelClass, kPanelTitle, std::to_string(id), "0"}); }
     std::string FileList() { return Drive({"owned-list", kPanelClass, kPanelTitle}).output; }
     bool Select(const std::string& indexes) {
         return Drive({"owned-list-select", kPanelClass, kPanelTitle, indexes}).exitCode == 0;

@@ -141,6 +141,25 @@ protected:
         return ShownNumber(screen, layout, cells, d.sizeDigit, d.sizeStrip, d.sizeStep);
     }
 
+    // A command to the panel, posted as a button or key would.
+    RunResult PanelCommand(int id) { return Drive({"command", kPanelClass, kPanelTitle, std::to_string(id), "0"}); }
+
+    // C:\Capture of the prefix, empty (a directory that is not there has no
+    // free space, so recordings need it).
+    std::filesystem::path FreshCaptureDirectory() {
+        const std::filesystem::path capture = std::filesystem::path(prefix_) / "drive_c" / "Capture";
+        std::filesystem::remove_all(capture);
+        std::filesystem::create_directories(capture);
+        return capture;
+    }
+    // The panel started, with the TV window it starts shown.
+    void StartQorAndTv() {
+        StartQor();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Drive({"wait", kTvClass, kTvTitle, "20000"}).exitCode, 0) << "the TV window was not started";
+        ASSERT_TRUE(Eventually([&] { return Drive({"visible", kTvClass, kTvTitle}).output == "1\n"; }, 10000));
+    }
+
     static void MovePointerAway() { winetest::Run({"xdotool", "mousemove", "1", "1"}); }
 
     // A real click in the middle of a button of the current skin, then the

@@ -89,6 +89,9 @@ TEST_F(TvLinkTest, AStartIsPendingUntilTheWindowAppearsOrTheWaitIsOver) {
     EXPECT_FALSE(tv.StartPending()) << "the wait is over";
 
     tv.Start(0);
-    windows.Add("Kestrova Zunto", "Tv");
+    const platform::WindowId w = windows.Add("Kestrova Zunto", "Tv");
     EXPECT_FALSE(tv.StartPending()) << "the window is there";
+    // A window that came and went (its program died) is not on its way.
+    windows.Remove(w);
+    EXPECT_FALSE(tv.StartPending()) << "the window came and went";
 }
