@@ -96,12 +96,14 @@ protected:
     // end without the panel handling a message clear `handled`.
     std::string Step(std::mt19937& rng, bool& handled) {
         handled = true;
+        lastCommand_ = 0;
         const int kind = static_cast<int>(rng() % 100);
         if (kind < 60) {
             static constexpr std::intptr_t kValues[] = {0, 1, 2, 3, 5, 21, 100, 255, -1, 65535, 1 << 20};
             const std::uint16_t id = commands_[rng() % commands_.size()];
             const std::intptr_t value = kValues[rng() % std::size(kValues)];
             Command(id, value);
+            lastCommand_ = id;
             return "command " + std::to_string(id) + " " + std::to_string(value);
         }
         if (kind < 80) {
@@ -161,6 +163,7 @@ protected:
         }
         if (s.Recording && s.PlayingBack) why << "recording and playing back at once; ";
         if (s.AirScanning + s.CableScanning + s.FmScanning > 1) why << "two scans at once; ";
+        if (lastCommand_ == ids::cmd::kScanEnded && s.Scanning()) why << "a scan outlived its end (40111); ";
         if (s.Volume < 0 || s.Volume > 220) why << "volume " << s.Volume << "; ";
         if (s.SourceCode < 1 || s.SourceCode > 5) why << "source code " << s.SourceCode << "; ";
         if (s.FmMode != (s.SourceCode == 1)) why << "FM mode " << s.FmMode << " with source " << s.SourceCode << "; ";
@@ -194,6 +197,7 @@ protected:
     }
 
     std::vector<std::uint16_t> commands_;
+    std::uint16_t lastCommand_ = 0;  // the command of the last step, if it was one
     std::set<std::string> numeric_;
     std::set<WindowId> known_;
 };
