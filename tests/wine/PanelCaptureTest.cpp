@@ -18,15 +18,6 @@ using namespace winetest;
 
 namespace {
 
-// Air TV of Germany, E21 on the air; captures go to C:\Capture.
-std::string CaptureSettings() {
-    return "[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\nMinair=2\r\nMaxair=69\r\nMin=1\r\nMax=41\r\n"
-           "[ZuntoCrossbar]\r\nInputSource=4\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n"
-           "[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n21=TRUE\r\n[TVTuner]\r\nTVChannelAir=21\r\n"
-           "[vemla]\r\nCaptureFile=C:\\Capture\\\r\nTimeShiftFileRoot=C:\\Capture\\TimeShift.mpg\r\n"
-           "DiskFreeSpace=0\r\n[VideoStandard]\r\nVideoStandard=4\r\n";
-}
-
 class PanelCapture : public PanelScreenTest {
 protected:
     void SetUp() override {
@@ -34,7 +25,7 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         WriteFile((install_ / "broadcast.ini").string(), "[Broadcast]\r\nAir=21\r\nCable=\r\n");
         capture_ = FreshCaptureDirectory();
-        Settings(CaptureSettings());
+        Settings(AirE21Settings() + "[VideoStandard]\r\nVideoStandard=4\r\n");
         StartQorAndTv();
     }
     void TearDown() override {

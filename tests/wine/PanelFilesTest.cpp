@@ -21,15 +21,6 @@ using namespace winetest;
 
 namespace {
 
-// Air TV of Germany, E21 on the air (a test card); captures go to C:\Capture.
-std::string CaptureSettings() {
-    return "[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\nMinair=2\r\nMaxair=69\r\nMin=1\r\nMax=41\r\n"
-           "[ZuntoCrossbar]\r\nInputSource=4\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n"
-           "[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n21=TRUE\r\n[TVTuner]\r\nTVChannelAir=21\r\n"
-           "[vemla]\r\nCaptureFile=C:\\Capture\\\r\nTimeShiftFileRoot=C:\\Capture\\TimeShift.mpg\r\n"
-           "DiskFreeSpace=0\r\n";
-}
-
 template <typename Pick>
 long Count(const skin::Image& image, const ScreenRect& r, Pick&& pick) {
     long n = 0;
@@ -61,7 +52,7 @@ protected:
         fs::remove(mapiLog_);
         viewerLog_ = fs::path(prefix_) / "drive_c" / "Program Files" / "Picture Viewer" / "viewer.log";
         fs::remove(viewerLog_);
-        Settings(CaptureSettings());
+        Settings(AirE21Settings());
         StartQorAndTv();
     }
     void TearDown() override {

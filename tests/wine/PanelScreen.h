@@ -22,6 +22,16 @@
 
 namespace winetest {
 
+// Air TV of Germany, E21 found and on the air (a test card); captures go to
+// C:\Capture, with any free space enough.
+inline std::string AirE21Settings() {
+    return "[ZUNTO]\r\nCodePos=80\r\nCountryCode=49\r\nMinair=2\r\nMaxair=69\r\nMin=1\r\nMax=41\r\n"
+           "[ZuntoCrossbar]\r\nInputSource=4\r\n[CHANNELLIST]\r\nALREADYSCAN=TRUE\r\n"
+           "[CHANNELLISTAIR]\r\nALREADYSCAN=TRUE\r\n21=TRUE\r\n[TVTuner]\r\nTVChannelAir=21\r\n"
+           "[vemla]\r\nCaptureFile=C:\\Capture\\\r\nTimeShiftFileRoot=C:\\Capture\\TimeShift.mpg\r\n"
+           "DiskFreeSpace=0\r\n";
+}
+
 struct ScreenRect {
     int x = 0, y = 0, w = 0, h = 0;
 };

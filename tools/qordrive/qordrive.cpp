@@ -337,6 +337,28 @@ private:
     void* at_ = nullptr;
 };
 
+// Prints the text of each of the `count` items of a control in another
+// process: the item structure (Item, with its text buffer right behind it)
+// is written there, `message` fills the text, and the text is read back.
+template <typename Item>
+int PrintRemoteItemTexts(HWND control, int count, UINT message, UINT mask) {
+    constexpr std::size_t kText = 260;
+    RemoteBuffer remote(control, sizeof(Item) + kText);
+    if (!remote.Ok()) return kFailed;
+    for (int i = 0; i < count; ++i) {
+        Item item{};
+        item.mask = mask;
+        item.cchTextMax = kText;
+        item.pszText = remote.At() + sizeof(Item);
+        char text[kText] = {};
+        if (!remote.Write(0, &item, sizeof item) || !remote.Write(sizeof item, text, 1)) return kFailed;
+        ::SendMessageA(control, message, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote.At()));
+        if (!remote.Read(sizeof item, text, kText - 1)) return kFailed;
+        Print(text);
+    }
+    return kOk;
+}
+
 // "shown 0|1", then the text of every item, one a line.
 int OwnedList(const Args& a) {
     const HWND owner = FindTarget(a);
@@ -345,21 +367,8 @@ int OwnedList(const Args& a) {
     if (list == nullptr) return kFailed;
     Print(std::string("shown ") + (::IsWindowVisible(list) ? "1" : "0"));
     const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-    constexpr std::size_t kText = 260;
-    RemoteBuffer remote(list, sizeof(LVITEMA) + kText);
-    if (!remote.Ok()) return kFailed;
-    for (int i = 0; i < count; ++i) {
-        LVITEMA item{};
-        item.iSubItem = 0;
-        item.cchTextMax = kText;
-        item.pszText = remote.At() + sizeof(LVITEMA);
-        char text[kText] = {};
-        if (!remote.Write(0, &item, sizeof item) || !remote.Write(sizeof item, text, 1)) return kFailed;
-        ::SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote.At()));
-        if (!remote.Read(sizeof item, text, kText - 1)) return kFailed;
-        Print(text);
-    }
-    return kOk;
+    // Sub-item 0, the item's own text (the mask is not read by this message).
+    return PrintRemoteItemTexts<LVITEMA>(list, count, LVM_GETITEMTEXTA, 0);
 }
 
 // Selects exactly the items INDEXES ("0,2"; "-" for none) of that list,
@@ -1069,21 +1078,7 @@ int SheetTabs(const Args& a) {
     const HWND tabs = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
     if (tabs == nullptr) return kFailed;
     const int count = static_cast<int>(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
-    constexpr std::size_t kText = 260;
-    RemoteBuffer remote(tabs, sizeof(TCITEMA) + kText);
-    if (!remote.Ok()) return kFailed;
-    for (int i = 0; i < count; ++i) {
-        TCITEMA item{};
-        item.mask = TCIF_TEXT;
-        item.cchTextMax = kText;
-        item.pszText = remote.At() + sizeof(TCITEMA);
-        char text[kText] = {};
-        if (!remote.Write(0, &item, sizeof item) || !remote.Write(sizeof item, text, 1)) return kFailed;
-        ::SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(remote.At()));
-        if (!remote.Read(sizeof item, text, kText - 1)) return kFailed;
-        Print(text);
-    }
-    return kOk;
+    return PrintRemoteItemTexts<TCITEMA>(tabs, count, TCM_GETITEMA, TCIF_TEXT);
 }
 
 BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
