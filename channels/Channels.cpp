@@ -169,6 +169,11 @@ void Channels::StepCommand(bool up) {
     }
 }
 
+bool Channels::InBand(int channel, bool air) {
+    const BandList b = BandListOf(e_.settings, air);
+    return channel >= b.low && channel <= b.high;
+}
+
 void Channels::ChannelStep(bool up) {
     core::PanelSession& s = e_.s;
     if (s.FmMode || s.VideoInMode) return;
@@ -365,6 +370,9 @@ void Channels::CommitNumber() {
         return;
     }
     const BandList b = BandListOf(ini, s.AirMode == 1);
+    // As with the fully scan list: a number the band does not have is no
+    // channel to tune.
+    if (number < b.low || number > b.high) return;
     ini.WriteText(kTuner, b.recallKey, std::to_string(s.ChannelNow));
     e_.tv.Post(ids::tv::kTuneChannel, number);
     Draw(number);

@@ -117,6 +117,10 @@ class Channels {
 public:
     explicit Channels(const ChannelEnv& env) : e_(env) {}
 
+    // A channel number within the air or cable band's range of the country
+    // (what a channel reported by another program must be to be taken).
+    bool InBand(int channel, bool air);
+
     // Window creation, once the country is known: no fully scan list means
     // the band lists are used; lists not yet scanned offer every channel of
     // the country's range; the first FM frequency follows the country.

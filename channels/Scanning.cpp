@@ -153,7 +153,8 @@ void Scanning::Progress(int value) {
     const int low = value & 0xFFFF;  // the low word carries the channel or frequency
     if (e_.s.FmMode) {
         e_.display.DrawFmFrequency(low, 4);
-    } else {
+    } else if (e_.s.FullScanOpen || e_.channels.InBand(low, e_.s.AirScanning || (!e_.s.CableScanning && e_.s.AirMode))) {
+        // A channel outside the band the scan walks is no channel of it.
         e_.display.DrawChannelNumber(low);
         e_.s.ChannelNow = low;
     }

@@ -474,8 +474,12 @@ void FullScreen(PanelContext& ctx) {
 }
 
 void ChannelChanged(PanelContext& ctx, std::int32_t channel) {
+    const bool fullScan = ReadText(ctx.settings, "vemla", "UseFullScan") == "TRUE";
+    // A channel outside the band's range is not stored or shown: the
+    // source switch would tune it next time.
+    if (!fullScan && !ctx.channels.InBand(channel, ctx.s.AirMode != 0)) return;
     ctx.parts.DrawChannelNumber(channel);
-    if (ReadText(ctx.settings, "vemla", "UseFullScan") != "TRUE") {
+    if (!fullScan) {
         ctx.settings.WriteText("TVTuner", ctx.s.AirMode ? "TVChannelAir" : "TVChannelCable", std::to_string(channel));
     }
 }

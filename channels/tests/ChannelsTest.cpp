@@ -343,6 +343,21 @@ TEST_F(ChannelsTest, DigitEntryShowsTheNumberSoFarAndCommitsToTheBand) {
     EXPECT_TRUE(timerPosts[0].posted);
 }
 
+// A typed number below the band's first channel (air channels from 21 on)
+// is no channel: nothing is tuned, shown or stored.
+TEST_F(ChannelsTest, ATypedNumberTheBandDoesNotHaveIsNotTuned) {
+    s.AirMode = 1;
+    s.ChannelNow = 21;
+    Set("ZUNTO", "Minair", "21");
+    Set("ZUNTO", "Maxair", "69");
+    Type("5");
+    Wait(channels::kNumberEntryWaitMs);
+    EXPECT_TRUE(TvValues(tvid::kTuneChannel).empty());
+    EXPECT_EQ(s.ChannelNow, 21);
+    EXPECT_TRUE(display.draws.empty());
+    EXPECT_EQ(settings.ReadText("TVTuner", "TVChannelAir", "none", 16), "none");
+}
+
 TEST_F(ChannelsTest, DigitEntryIsIgnoredWithoutATuner) {
     struct Case {
         const char* name;

@@ -261,6 +261,8 @@ TEST_F(ScanningTest, TheScanStateDialogShowsWhatTheTvWindowReports) {
 }
 
 TEST_F(ScanningTest, ProgressAndEndNotifications) {
+    settings.WriteText("ZUNTO", "Minair", "2");
+    settings.WriteText("ZUNTO", "Maxair", "69");
     s.AirMode = 1;
     s.AirScanning = 1;
     s.AwaitingTv = 1;

@@ -308,11 +308,17 @@ TEST_F(Commands, ScheduleProgramIsStartedOnceAndAnswered) {
 
 TEST_F(Commands, TvWindowNotifications) {
     AddTv();  // they come from it
-    Settings().WriteText("vemla", "UseFullScan", "FALSE");
+    Settings().SetText("[ZUNTO]\r\nMinair=2\r\nMaxair=69\r\n[vemla]\r\nUseFullScan=FALSE\r\n");
     session.AirMode = 1;
     Command(42224, 21);
     EXPECT_EQ(Setting("TVTuner", "TVChannelAir"), "21");
     EXPECT_TRUE(parts.Called("DrawChannelNumber(21)"));
+    // A channel the band does not have is neither shown nor stored.
+    for (const int outside : {1, 70, 65535}) {
+        Command(42224, outside);
+        EXPECT_EQ(Setting("TVTuner", "TVChannelAir"), "21") << outside;
+        EXPECT_FALSE(parts.Called("DrawChannelNumber(" + std::to_string(outside) + ")")) << outside;
+    }
     Settings().WriteText("vemla", "UseFullScan", "TRUE");
     Command(42224, 22);
     EXPECT_EQ(Setting("TVTuner", "TVChannelAir"), "21");
@@ -330,6 +336,8 @@ TEST_F(Commands, TvWindowNotifications) {
     EXPECT_TRUE(parts.CalledLike("FillChannelList(")) << "the open channel list shows the scan's result";
 
     Command(40110, 45);
+    EXPECT_EQ(session.ChannelNow, 45);
+    Command(40110, 300);  // no channel of the air band
     EXPECT_EQ(session.ChannelNow, 45);
     session.Recording = 1;
     session.RecordToggleReady = 0;

@@ -164,6 +164,12 @@ protected:
         if (s.Recording && s.PlayingBack) why << "recording and playing back at once; ";
         if (s.AirScanning + s.CableScanning + s.FmScanning > 1) why << "two scans at once; ";
         if (lastCommand_ == ids::cmd::kScanEnded && s.Scanning()) why << "a scan outlived its end (40111); ";
+        // A TV channel within the band's range (the fully scan list numbers
+        // its entries otherwise).
+        if (!s.FmMode && !s.VideoInMode && !s.FullScanOpen &&
+            Settings().ReadText("vemla", "UseFullScan", "", 16) != "TRUE" && !ctx.channels.InBand(s.ChannelNow, s.AirMode != 0)) {
+            why << "channel " << s.ChannelNow << " outside the " << (s.AirMode ? "air" : "cable") << " band; ";
+        }
         if (s.Volume < 0 || s.Volume > 220) why << "volume " << s.Volume << "; ";
         if (s.SourceCode < 1 || s.SourceCode > 5) why << "source code " << s.SourceCode << "; ";
         if (s.FmMode != (s.SourceCode == 1)) why << "FM mode " << s.FmMode << " with source " << s.SourceCode << "; ";
