@@ -115,6 +115,40 @@ TEST_F(PanelCapture, ASnapshotLeavesAPicture) {
     EXPECT_TRUE(Eventually([&] { return Setting("vemla", "AddItem") == "kv01.bmp"; }, 5000));
 }
 
+// A playback window that never answers holds the transport buttons only
+// for the panel's wait of 15 s: a second PAUSE within it is not sent, one
+// after it is.  (The silent window is qordrive's listener under the playback
+// window's class and title; the TV window then starts no other.)
+TEST_F(PanelCapture, APlaybackWindowThatNeverAnswersHoldsTheTransportFifteenSeconds) {
+    BackgroundProcess silent = RunWineBackground(driver_, {"listen", "ZolvaneMediaPlayer", "Zolvane Media Player",
+                                                           "90000"}, 120);
+    ASSERT_EQ(Drive({"wait", "ZolvaneMediaPlayer", "Zolvane Media Player", "15000"}).exitCode, 0);
+    ASSERT_EQ(PanelCommand(ids::cmd::kTimeShift).exitCode, 0);
+    ASSERT_TRUE(Eventually([&] { return fs::exists(capture_ / "TimeShift.mpg"); }, 10000)) << "no time-shift";
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const std::string pause = "WM_COMMAND " + std::to_string(ids::playback::kPause) + " ";
+    auto pauses = [&] {
+        const std::string out = silent.Output();
+        int n = 0;
+        for (std::size_t at = out.find(pause); at != std::string::npos; at = out.find(pause, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    const int before = pauses();
+    ASSERT_EQ(PanelCommand(ids::cmd::kPause).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return pauses() == before + 1; }, 5000)) << silent.Output();
+    ASSERT_EQ(PanelCommand(ids::cmd::kPause).exitCode, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(pauses(), before + 1) << "the panel still waits for the first answer";
+    std::this_thread::sleep_for(std::chrono::seconds(15));
+    ASSERT_EQ(PanelCommand(ids::cmd::kPause).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return pauses() == before + 2; }, 5000))
+        << "the panel still waits after 15 s:\n" << silent.Output();
+    ClickButton(skin::kBtnStop);
+    silent.Stop();
+}
+
 // TXT starts the Teletext program from the directory win.ini names (the
 // hand installation puts its stand-in there), after asking the TV window
 // for the picture size Teletext needs.
