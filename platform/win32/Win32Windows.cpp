@@ -3,7 +3,11 @@
 #include "platform/win32/Win32Platform.h"
 
 namespace platform::win32 {
+
 namespace {
+
+// How long a message sent to another program's window may wait for its answer.
+constexpr UINT kSendTimeoutMs = 5000;
 
 HWND H(WindowId w) { return reinterpret_cast<HWND>(w); }
 
@@ -22,7 +26,16 @@ bool Win32Windows::Post(WindowId w, std::uint32_t msg, std::uintptr_t wParam, st
 
 std::intptr_t Win32Windows::Send(WindowId w, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
     if (w == 0) return 0;
-    return ::SendMessageA(H(w), msg, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+    // A window of another program that hangs must not hang this one: the
+    // message is given up (answer 0) when that program has stopped taking
+    // messages or has not answered within kSendTimeoutMs.  A window of this
+    // thread gets the message directly, as with SendMessage.
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutA(H(w), msg, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam),
+                               SMTO_NORMAL | SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)) {
+        return 0;
+    }
+    return static_cast<std::intptr_t>(static_cast<LRESULT>(result));
 }
 
 void Win32Windows::Show(WindowId w, int showCommand) {

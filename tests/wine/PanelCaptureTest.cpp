@@ -149,6 +149,23 @@ TEST_F(PanelCapture, APlaybackWindowThatNeverAnswersHoldsTheTransportFifteenSeco
     silent.Stop();
 }
 
+// A schedule program that hangs does not hang the panel: its question
+// (42222 with 0, "may it record?") is answered by a message to the
+// schedule window, which is given up instead of waited for.
+TEST_F(PanelCapture, AScheduleProgramThatHangsDoesNotHangThePanel) {
+    BackgroundProcess hung = RunWineBackground(driver_, {"hang", "QorHungScheduleStandIn",
+                                                         "Schedule Recording Settings", "40000"}, 60);
+    ASSERT_EQ(Drive({"wait", "QorHungScheduleStandIn", "Schedule Recording Settings", "15000"}).exitCode, 0);
+    const std::string volume = Setting("AudioProcAmp", "VolumeValue");
+    ASSERT_EQ(PanelCommand(ids::cmd::kScheduleQuery).exitCode, 0);
+    // A command posted behind the question is taken within the panel's wait
+    // for an answer (5 s), long before the schedule program wakes up (40 s).
+    ASSERT_EQ(PanelCommand(ids::cmd::kVolumeUp).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return Setting("AudioProcAmp", "VolumeValue") != volume; }, 12000))
+        << "the panel still waits for the hung schedule program";
+    hung.Stop();
+}
+
 // TXT starts the Teletext program from the directory win.ini names (the
 // hand installation puts its stand-in there), after asking the TV window
 // for the picture size Teletext needs.

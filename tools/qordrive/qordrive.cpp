@@ -250,6 +250,27 @@ int Listen(const Args& a) {
     return kOk;
 }
 
+// A window of the given class and title whose program stops taking
+// messages for MS milliseconds, as a hung program does.
+int Hang(const Args& a) {
+    long long ms = 0;
+    if (a[0] == "-" || !ParseNumber(a[2], ms) || ms <= 0) return Usage("hang needs a class and a time");
+    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = instance;
+    wc.lpszClassName = a[0].c_str();
+    if (!::RegisterClassA(&wc)) return kFailed;
+    const std::string title = Nullable(a[1]);
+    const HWND w = ::CreateWindowExA(0, a[0].c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                     nullptr, instance, nullptr);
+    if (w == nullptr) return kFailed;
+    Print("hanging");
+    ::Sleep(static_cast<DWORD>(ms));
+    ::DestroyWindow(w);
+    return kOk;
+}
+
 // ---- list windows ----------------------------------------------------------
 
 // The list view (SysListView32) that the window (CLASS, TITLE) owns.
@@ -1334,6 +1355,7 @@ const Subcommand kSubcommands[] = {
     {"command", 4, "CLASS TITLE ID LPARAM", Command},
     {"rect", 2, "CLASS TITLE", Rect},
     {"item-rect", 3, "CLASS TITLE ID", ItemRect},
+    {"hang", 3, "CLASS TITLE MS", Hang},
     {"visible", 2, "CLASS TITLE", Visible},
     {"topmost", 2, "CLASS TITLE", Topmost},
     {"iconic", 2, "CLASS TITLE", Iconic},
