@@ -625,8 +625,10 @@ constexpr Route kRoutes[] = {
      }},
     {cmd::kTimeShiftStartQuery, cmd::kTimeShiftStartQuery,
      [](PanelContext& c, std::uint16_t, std::intptr_t) { TimeShiftStartToPlayback(c); }},
-    {cmd::kAudioDialogClosed, cmd::kAudioDialogClosed,
-     [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ClearAudioDialogFlag(); }},
+    // The Audio dialog is modal and keeps nothing between two openings (each
+    // reads the stored values afresh): its closing notice is taken, with
+    // nothing left to do.
+    {cmd::kAudioDialogClosed, cmd::kAudioDialogClosed, [](PanelContext&, std::uint16_t, std::intptr_t) {}},
     {cmd::kTvPageClosed, cmd::kTvPageClosed, [](PanelContext& c, std::uint16_t, std::intptr_t) { c.parts.ClearTvPageFlag(); }},
     {cmd::kRecordPageValueA, cmd::kRecordPageValueB,
      [](PanelContext& c, std::uint16_t id, std::intptr_t v) { c.parts.StoreRecordPageValue(id, v); }},

@@ -67,7 +67,6 @@ public:
     virtual void ShowAboutBox() = 0;                     // 40002, dialog 103
     virtual void ShowSettingsSheet() = 0;                // 40043
     virtual void ShowAudioDialog() = 0;                  // 40123, dialog 1263
-    virtual void ClearAudioDialogFlag() = 0;             // 46102
     virtual void ClearTvPageFlag() = 0;                  // 46103
     virtual void StoreRecordPageValue(std::uint16_t command, std::intptr_t value) = 0;  // 46203, 46204
 

@@ -267,10 +267,6 @@ void QorParts::ShowAudioDialog() {
     ctx_->dialogs.RunModal(dialog, ctx_->panel);
 }
 
-// The Audio settings dialog keeps nothing between two openings: each one
-// reads the stored values afresh, so there is no flag to clear.
-void QorParts::ClearAudioDialogFlag() {}
-
 // The settings sheet (command 40043; the core keeps its gates).  Its pages
 // in sheet order: TV settings, Video, Record, Misc, Fully Scan.
 void QorParts::ShowSettingsSheet() {

@@ -69,7 +69,6 @@ public:
     void ShowAboutBox() override;
     void ShowSettingsSheet() override;
     void ShowAudioDialog() override;
-    void ClearAudioDialogFlag() override;
     void ClearTvPageFlag() override;
     void StoreRecordPageValue(std::uint16_t command, std::intptr_t value) override;
 

@@ -80,7 +80,6 @@ public:
     void ShowAboutBox() override { Log("ShowAboutBox"); }
     void ShowSettingsSheet() override { Log("ShowSettingsSheet"); }
     void ShowAudioDialog() override { Log("ShowAudioDialog"); }
-    void ClearAudioDialogFlag() override { Log("ClearAudioDialogFlag"); }
     void ClearTvPageFlag() override { Log("ClearTvPageFlag"); }
     void StoreRecordPageValue(std::uint16_t command, std::intptr_t value) override {
         calls.push_back("StoreRecordPageValue(" + std::to_string(command) + "," + std::to_string(value) + ")");
