@@ -8,6 +8,7 @@
 
 #include "common/Ids.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/Win32Graphics.h"
 #include "qor/Win32PanelHost.h"
 #include "qor/resource.h"
 
@@ -103,9 +104,8 @@ void FileListWindows::Add(int id, const cf::FileItem& item) {
     if (images_ != nullptr && !item.thumbnail.empty()) {
         // Scaled to the image list's size as it is loaded; a picture that
         // cannot be loaded leaves the item without one.
-        platform::win32::GdiObject<HBITMAP> picture(static_cast<HBITMAP>(
-            LoadImageA(nullptr, item.thumbnail.c_str(), IMAGE_BITMAP, cf::kThumbnailWidth, cf::kThumbnailHeight,
-                       LR_LOADFROMFILE)));
+        platform::win32::GdiObject<HBITMAP> picture(platform::win32::LoadCheckedBitmapFile(
+            item.thumbnail, cf::kThumbnailWidth, cf::kThumbnailHeight, 0));
         if (picture) image = ImageList_Add(images_, picture.get(), nullptr);
         if (image < 0) image = I_IMAGENONE;
     }

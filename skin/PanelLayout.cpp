@@ -145,33 +145,45 @@ private:
     std::string section_;
 };
 
+// Window sizes and list offsets beyond any screen: a skin INI holding one
+// gets the default in its place, so that the panel and its lists still come
+// up at a size a user can see and a memory the surfaces can have.
+constexpr int kMaxPanelExtent = 4096;
+
 void ReadGeometry(platform::ProfileStore& ini, const std::string& prefix, PanelGeometry& g) {
     g = PanelGeometry{};
+    enum Kind { kOffset, kExtent, kOther };
     struct Key {
         const char* name;
         int PanelGeometry::*field;
+        Kind kind;
     };
     static constexpr Key kKeys[] = {
-        {"PANEL_LORR_X_OFFSET", &PanelGeometry::lorrXOffset},
-        {"PANEL_LORR_Y_OFFSET", &PanelGeometry::lorrYOffset},
-        {"PANEL_LORR_WIN_W", &PanelGeometry::lorrWinW},
-        {"PANEL_LORR_WIN_H", &PanelGeometry::lorrWinH},
-        {"PANEL_DOWN_X_OFFSET", &PanelGeometry::downXOffset},
-        {"PANEL_DOWN_Y_OFFSET", &PanelGeometry::downYOffset},
-        {"PANEL_DOWN_WIN_W", &PanelGeometry::downWinW},
-        {"PANEL_DOWN_WIN_H", &PanelGeometry::downWinH},
-        {"PANEL_LORR", &PanelGeometry::lorr},
-        {"PANEL_DOWN_REPAINT_Y", &PanelGeometry::downRepaintY},
-        {"PANEL_W", &PanelGeometry::panelW},
-        {"PANEL_H", &PanelGeometry::panelH},
-        {"PANEL_OPENLIST_W", &PanelGeometry::openListW},
-        {"PANEL_OPENLIST_H", &PanelGeometry::openListH},
-        {"PANEL_OPENLEFTLIST_W", &PanelGeometry::openLeftListW},
-        {"PANEL_OPENLEFTLIST_H", &PanelGeometry::openLeftListH},
-        {"PANEL_OPENALL_W", &PanelGeometry::openAllW},
-        {"PANEL_OPENALL_H", &PanelGeometry::openAllH},
+        {"PANEL_LORR_X_OFFSET", &PanelGeometry::lorrXOffset, kOffset},
+        {"PANEL_LORR_Y_OFFSET", &PanelGeometry::lorrYOffset, kOffset},
+        {"PANEL_LORR_WIN_W", &PanelGeometry::lorrWinW, kExtent},
+        {"PANEL_LORR_WIN_H", &PanelGeometry::lorrWinH, kExtent},
+        {"PANEL_DOWN_X_OFFSET", &PanelGeometry::downXOffset, kOffset},
+        {"PANEL_DOWN_Y_OFFSET", &PanelGeometry::downYOffset, kOffset},
+        {"PANEL_DOWN_WIN_W", &PanelGeometry::downWinW, kExtent},
+        {"PANEL_DOWN_WIN_H", &PanelGeometry::downWinH, kExtent},
+        {"PANEL_LORR", &PanelGeometry::lorr, kOther},
+        {"PANEL_DOWN_REPAINT_Y", &PanelGeometry::downRepaintY, kOther},
+        {"PANEL_W", &PanelGeometry::panelW, kExtent},
+        {"PANEL_H", &PanelGeometry::panelH, kExtent},
+        {"PANEL_OPENLIST_W", &PanelGeometry::openListW, kExtent},
+        {"PANEL_OPENLIST_H", &PanelGeometry::openListH, kExtent},
+        {"PANEL_OPENLEFTLIST_W", &PanelGeometry::openLeftListW, kExtent},
+        {"PANEL_OPENLEFTLIST_H", &PanelGeometry::openLeftListH, kExtent},
+        {"PANEL_OPENALL_W", &PanelGeometry::openAllW, kExtent},
+        {"PANEL_OPENALL_H", &PanelGeometry::openAllH, kExtent},
     };
-    for (const Key& k : kKeys) g.*k.field = ReadInt(ini, "Panel", prefix + k.name, g.*k.field);
+    for (const Key& k : kKeys) {
+        const int v = ReadInt(ini, "Panel", prefix + k.name, g.*k.field);
+        const bool usable = k.kind == kOther || (k.kind == kOffset && v >= -kMaxPanelExtent && v <= kMaxPanelExtent) ||
+                            (k.kind == kExtent && v > 0 && v <= kMaxPanelExtent);
+        if (usable) g.*k.field = v;
+    }
 }
 
 void ReadDisplay(platform::ProfileStore& ini, const std::string& section, DisplayKeys& d) {

@@ -1,5 +1,9 @@
 #include "platform/win32/Win32Graphics.h"
 
+#include <vector>
+
+#include "platform/BitmapCheck.h"
+
 namespace platform::win32 {
 
 std::unique_ptr<MemorySurface> MemorySurface::Adopt(HBITMAP bitmap) {
@@ -28,10 +32,25 @@ void BlitFrom(HDC target, int dx, int dy, int w, int h, const Surface& src, int 
     ::BitBlt(target, dx, dy, w, h, memory->Dc(), sx, sy, SRCCOPY);
 }
 
+HBITMAP LoadCheckedBitmapFile(const std::string& path, int cx, int cy, UINT flags) {
+    {
+        UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        LARGE_INTEGER size{};
+        if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0) return nullptr;
+        const auto fileSize = static_cast<std::uint64_t>(size.QuadPart);
+        std::vector<std::uint8_t> head(fileSize < kBitmapHeadBytes ? fileSize : kBitmapHeadBytes);
+        DWORD read = 0;
+        if (!::ReadFile(file.get(), head.data(), static_cast<DWORD>(head.size()), &read, nullptr) ||
+            read != head.size() || !BitmapFileIsWhole(head, fileSize)) {
+            return nullptr;
+        }
+    }
+    return static_cast<HBITMAP>(::LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, cx, cy, LR_LOADFROMFILE | flags));
+}
+
 std::unique_ptr<Surface> Win32Graphics::LoadBitmapFile(const std::string& path) {
-    auto bitmap = static_cast<HBITMAP>(
-        ::LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    return MemorySurface::Adopt(bitmap);
+    return MemorySurface::Adopt(LoadCheckedBitmapFile(path, 0, 0, LR_CREATEDIBSECTION));
 }
 
 std::unique_ptr<Surface> Win32Graphics::CreateSurface(int w, int h) {

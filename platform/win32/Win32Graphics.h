@@ -46,7 +46,13 @@ private:
 // A source that is not a memory surface copies nothing.
 void BlitFrom(HDC target, int dx, int dy, int w, int h, const Surface& src, int sx, int sy);
 
-// LoadImageA (LR_LOADFROMFILE | LR_CREATEDIBSECTION) and blank surfaces
+// LoadImageA of a bitmap file (LR_LOADFROMFILE and `flags`, scaled to cx x cy
+// unless both are 0), for a file that passes BitmapFileIsWhole only: the
+// loader reads a file cut short or with lying headers past its end.  Null
+// when the file is missing, refused or not loaded.
+HBITMAP LoadCheckedBitmapFile(const std::string& path, int cx, int cy, UINT flags);
+
+// LoadCheckedBitmapFile (LR_CREATEDIBSECTION) and blank surfaces
 // compatible with the screen.
 class Win32Graphics final : public Graphics {
 public:

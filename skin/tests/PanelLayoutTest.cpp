@@ -92,6 +92,32 @@ TEST(PanelLayoutKeys, IntegerKeysFollowTheProfileNumberRules) {
     EXPECT_FALSE(layout.HitTest(kBtnChUp, 13, 27));
 }
 
+TEST(PanelLayoutKeys, WindowSizesAndListOffsetsNoScreenCouldShowTakeTheirDefaults) {
+    const struct {
+        const char* value;
+        bool kept;
+    } cases[] = {
+        {"1", true}, {"4096", true}, {"0", false}, {"-5", false}, {"4097", false}, {"2147483647", false},
+        {"-2147483648", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string v = c.value;
+        const PanelLayout layout = Loaded("[Panel]\n1PANEL_W=" + v + "\n1PANEL_OPENALL_H=" + v +
+                                          "\n1PANEL_DOWN_WIN_W=" + v + "\n1PANEL_LORR_X_OFFSET=" + v + "\n");
+        const int n = std::stoi(v);
+        EXPECT_EQ(layout.StateSize(kStateBase).w, c.kept ? n : 547);
+        EXPECT_EQ(layout.StateSize(kStateAll).h, c.kept ? n : 356);
+        EXPECT_EQ(layout.FileListPlacement(0, 0).w, c.kept ? n : 413);
+    }
+    // An offset may be 0 or negative, within a screen's reach.
+    for (const char* v : {"0", "-4096", "4096"}) {
+        EXPECT_EQ(Loaded(std::string("[Panel]\n1PANEL_LORR_X_OFFSET=") + v + "\n").ChannelListPlacement(0, 0).x,
+                  std::stoi(v));
+    }
+    EXPECT_EQ(Loaded("[Panel]\n1PANEL_LORR_X_OFFSET=-4097\n").ChannelListPlacement(0, 0).x, 6);
+}
+
 TEST(PanelLayoutKeys, LongTooltipsAreCutTo259Characters) {
     const PanelLayout layout = Loaded("[1PANEL_BTN]\nIDS_REC=" + std::string(400, 'r') + "\n");
     EXPECT_EQ(layout.Button(kBtnRec).tooltip, std::string(259, 'r'));

@@ -422,7 +422,7 @@ struct RefusalCase {
     const char* name;
     std::vector<std::string> seed;   // a qordrive call before the run, or none
     std::vector<std::string> undo;   // its undoing after the run
-    std::string destination;
+    std::string options;             // after /S and /LOG=
     int exitCode;
     std::string logLine;
 };
@@ -439,7 +439,7 @@ TEST_P(UnattendedRefusal, EndsWithItsCodeAndLogLineAndInstallsNothing) {
     const fs::path marker = SetupPrefix::Linux("C:\\Refused\\QOR.exe");
     fs::remove_all(marker.parent_path());
 
-    const RunResult r = RunSetup("/D=" + c.destination);
+    const RunResult r = RunSetup(c.options);
     if (!c.undo.empty()) SetupPrefix::Drive(c.undo);
 
     EXPECT_EQ(r.exitCode, c.exitCode) << Joined(Log());
@@ -452,9 +452,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnattendedRefusal, ::testing::Values(
     RefusalCase{"NoTuningKey",
                 {"reg-delete-key", "HKCR", "BDATuner.ChannelTuneRequest.1"},
                 {"reg-create", "HKCR", "BDATuner.ChannelTuneRequest.1\\CLSID"},
-                "C:\\Refused", 2, "Error: DirectX 9 is not installed"},
-    RefusalCase{"DestinationIsAFile", {}, {}, "C:\\windows\\win.ini", 3,
-                "Error: the directory C:\\windows\\win.ini cannot be created"}),
+                "/D=C:\\Refused", 2, "Error: DirectX 9 is not installed"},
+    RefusalCase{"DestinationIsAFile", {}, {}, "/D=C:\\windows\\win.ini", 3,
+                "Error: the directory C:\\windows\\win.ini cannot be created"},
+    // Absurd command lines.
+    RefusalCase{"UnknownOptions", {}, {}, "/Q %s%n -2147483648 /D=C:\\Refused", 1,
+                "Error: unknown option \"/Q\""},
+    RefusalCase{"DestinationOf6000Characters", {}, {}, "/D=C:\\" + std::string(6000, 'x'), 3,
+                "Error: \"C:\\" + std::string(6000, 'x') + "\" is not a full directory path below a drive"},
+    RefusalCase{"DestinationNotBelowADrive", {}, {}, "/D=Refused", 3,
+                "Error: \"Refused\" is not a full directory path below a drive"},
+    RefusalCase{"DestinationNamesNothing", {}, {}, "/D=", 1, "Error: /D= names no directory"},
+    RefusalCase{"DestinationWithWildcards", {}, {}, "/D=C:\\Re*fu?sed", 3,
+                "Error: the directory C:\\Re*fu?sed cannot be created"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // ---- the uninstaller's first stage ---------------------------------------------
