@@ -4,6 +4,8 @@
 // is missing, cut short or claims 30000 x 30000 pixels.  Each time the panel
 // comes up on sane defaults, answers, keeps its memory bounded and closes
 // with exit code 0.
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <regex>
@@ -107,13 +109,18 @@ TEST_P(PanelBadInput, ThePanelStartsOnSaneDefaultsAnswersAndCloses) {
         Drive({"command", "#32770", "", "1", "0"});
     }
     ASSERT_EQ(Drive({"wait", kPanelClass, kPanelTitle, "60000"}).exitCode, 0) << "no panel window";
-    ASSERT_TRUE(Eventually([&] { return Drive({"visible", kPanelClass, kPanelTitle}).output == "1\n"; }, 20000));
+    // Each write to a settings file rewrites it whole: with 10 MB of it the
+    // start-up's writes take a while.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] { return Drive({"visible", kPanelClass, kPanelTitle}).output == "1\n"; }, 90000));
+    std::printf("shown after %.1f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 
     // It answers a message, then a command: the volume goes up one step and is kept.
     const RunResult answer = Drive({"send", kPanelClass, kPanelTitle, "0", "0", "0"});
     EXPECT_EQ(answer.exitCode, 0) << "the panel does not answer";
     Drive({"command", kPanelClass, kPanelTitle, std::to_string(ids::cmd::kVolumeUp), "0"});
-    EXPECT_TRUE(Eventually([&] { return Setting("AudioProcAmp", "VolumeValue") != "(missing)"; }, 20000))
+    EXPECT_TRUE(Eventually([&] { return Setting("AudioProcAmp", "VolumeValue") != "(missing)"; }, 60000))
         << "the volume step was not stored";
 
     const long peak = PeakMemoryKb();

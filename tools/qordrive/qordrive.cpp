@@ -75,14 +75,52 @@ std::string Nullable(const std::string& s) { return s == "-" ? std::string() : s
 // Stateless: a fresh one per use.
 platform::win32::Win32Windows Windows() { return {}; }
 
-HWND FindTarget(const Args& a) {
-    return reinterpret_cast<HWND>(Windows().Find(Nullable(a[0]), Nullable(a[1])));
+// The top-level window of a class and title (either empty: any), looked up
+// one by one.  In the full Wine runs FindWindowA has, rarely, answered "none"
+// for a dialog that was up before and after; a second look through every
+// top-level window keeps such a miss from failing a test.  It is noted on
+// standard error.
+struct WantedWindow {
+    const std::string& cls;
+    const std::string& title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND w, LPARAM p) {
+    auto& want = *reinterpret_cast<WantedWindow*>(p);
+    char text[512] = {};
+    if (!want.cls.empty() && (::GetClassNameA(w, text, sizeof text) == 0 || _stricmp(text, want.cls.c_str()) != 0)) {
+        return TRUE;
+    }
+    text[0] = '\0';
+    ::GetWindowTextA(w, text, sizeof text);
+    if (!want.title.empty() && _stricmp(text, want.title.c_str()) != 0) return TRUE;
+    want.found = w;
+    return FALSE;
 }
 
-bool WaitFor(const Args& a, long long ms, bool present) {
+HWND EnumerateFor(const std::string& cls, const std::string& title) {
+    WantedWindow wanted{cls, title};
+    ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&wanted));
+    return wanted.found;
+}
+
+HWND FindTarget(const Args& a) {
+    const std::string cls = Nullable(a[0]), title = Nullable(a[1]);
+    if (const auto w = reinterpret_cast<HWND>(Windows().Find(cls, title))) return w;
+    const HWND again = EnumerateFor(cls, title);
+    if (again != nullptr) std::fprintf(stderr, "qordrive: FindWindowA missed \"%s\" \"%s\"\n", cls.c_str(), title.c_str());
+    return again;
+}
+
+// Polls until the window is there (present) or gone; `found` is the window
+// seen last, so that a wait answers with the window it saw.
+bool WaitFor(const Args& a, long long ms, bool present, HWND* found = nullptr) {
     const DWORD start = ::GetTickCount();
     for (;;) {
-        if ((FindTarget(a) != nullptr) == present) return true;
+        const HWND w = FindTarget(a);
+        if (found != nullptr) *found = w;
+        if ((w != nullptr) == present) return true;
         if (static_cast<long long>(::GetTickCount() - start) >= ms) return false;
         ::Sleep(kPollMs);
     }
@@ -98,8 +136,10 @@ int Find(const Args& a) {
 int Wait(const Args& a) {
     long long ms = 0;
     if (!ParseNumber(a[2], ms)) return Usage("bad time-out");
-    if (!WaitFor(a, ms, true)) return kFailed;
-    return Find(a);
+    HWND w = nullptr;
+    if (!WaitFor(a, ms, true, &w)) return kFailed;
+    Print(std::to_string(reinterpret_cast<std::uintptr_t>(w)));
+    return kOk;
 }
 
 int Gone(const Args& a) {
@@ -1307,7 +1347,8 @@ int SheetBench(const Args& a) {
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string line = std::string("\"") + self + "\" sheet-floor \"" + a[3] + "\"";
     for (std::size_t i = 4; i < a.v.size(); ++i) line += " " + a[i];
-    STARTUPINFOA si{sizeof si};
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return kFailed;
     ::CloseHandle(pi.hThread);
