@@ -24,7 +24,7 @@ void GiveUpStaleWait(PanelContext& ctx) {
 void NoticeLostTvWindow(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     const bool runsInTv = s.Recording || s.TimeShifting || s.PlayingBack || s.SnapshotPending || s.Scanning();
-    if (!runsInTv || s.Standby || ctx.tv.Exists() || ctx.tv.StartPending()) return;
+    if (!runsInTv || ctx.tv.Exists() || ctx.tv.StartPending()) return;
     ctx.capture.TvWindowLost();
     if (s.Scanning()) ctx.scanning.Ended();
 }

@@ -71,7 +71,11 @@ public:
         controls_[id].low = low;
         controls_[id].high = high;
     }
-    void SliderSetPos(int id, int pos) override { controls_[id].pos = pos; }
+    // As a trackbar: the position stays within the range (0 to 100 until set).
+    void SliderSetPos(int id, int pos) override {
+        Control& c = controls_[id];
+        c.pos = pos < c.low ? c.low : (pos > c.high ? c.high : pos);
+    }
     int SliderPos(int id) override { return controls_[id].pos; }
 
     void ListViewReset(int id) override {

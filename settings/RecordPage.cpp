@@ -125,9 +125,9 @@ void RecordPage::SizeForStreamFormat(platform::DialogView& view) {
     }
 }
 
-void RecordPage::CaptureSettingsChanged() {
-    d_.windows.Send(d_.tv.Last(), win::kWmCommand, win::MakeCommandWParam(ids::tv::kCaptureSettingsChanged), 1);
-}
+// To the TV window as it is now: a handle kept from before may name no
+// window, or by now another program's.
+void RecordPage::CaptureSettingsChanged() { d_.tv.Send(ids::tv::kCaptureSettingsChanged, 1); }
 
 void RecordPage::OnInit(platform::DialogView& view) {
     for (const skin::ControlText& t : d_.texts.ControlTexts(skin::TextGroup::RecordPage)) view.SetText(t.control, t.text);

@@ -339,9 +339,7 @@ void Capture::Teletext() {
         return;
     }
     e_.settings.WriteText("vemla", "CaptureStreamSize", "352x288");
-    if (const platform::WindowId tv = e_.tv.Last()) {
-        e_.windows.Send(tv, win::kWmCommand, win::MakeCommandWParam(ids::tv::kTeletext), 1);
-    }
+    e_.tv.Send(ids::tv::kTeletext, 1);  // the TV window as it is now, if there is one
     e_.processes.Run(ProgramCommandLine(dir, "Teletext.ex_"), win::kSwShow);
 }
 

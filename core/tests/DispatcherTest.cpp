@@ -522,6 +522,32 @@ TEST_F(Commands, WhatRanInATvWindowThatDiedEnds) {
     }
 }
 
+// In standby the schedule program may start the TV window for a recording,
+// and the TV window reports it (40114).  When that TV window goes, the
+// recording has gone with it: the panel is no longer busy, and the standby
+// hotkey brings it back.
+TEST_F(Commands, ARecordingReportedInStandbyEndsWithItsTvWindow) {
+    Settings().SetText("[ZuntoCrossbar]\r\nInputSource=4\r\n");
+    TvAppearsWhenStarted();
+    AddTv();
+    Command(ids::cmd::kSourceAir);
+    session.AwaitingTv = 0;
+    windows.Send(panel, win::kWmHotkey, 0, 0);
+    Pump();
+    ASSERT_EQ(session.Standby, 1);
+    if (const WindowId left = Tv()) windows.Remove(left);
+
+    const WindowId scheduled = AddTv();
+    Command(ids::cmd::kRecordingState, 1);
+    ASSERT_EQ(session.Recording, 1);
+    windows.Remove(scheduled);
+    clock.Advance(11000);
+    windows.Send(panel, win::kWmHotkey, 0, 0);
+    Pump();
+    EXPECT_EQ(session.Recording, 0);
+    EXPECT_EQ(session.PanelShown, 1) << "the hotkey was refused";
+}
+
 }  // namespace
 
 namespace {

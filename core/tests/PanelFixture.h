@@ -78,8 +78,16 @@ public:
     void DrawFileSize(int value) override { Log("DrawFileSize", value); }
     void RepaintPanel() override { Log("RepaintPanel"); }
     void ShowAboutBox() override { Log("ShowAboutBox"); }
-    void ShowSettingsSheet() override { Log("ShowSettingsSheet"); }
-    void ShowAudioDialog() override { Log("ShowAudioDialog"); }
+    void ShowSettingsSheet() override {
+        Log("ShowSettingsSheet");
+        if (onShowSettingsSheet) onShowSettingsSheet();
+    }
+    void ShowAudioDialog() override {
+        Log("ShowAudioDialog");
+        if (onShowAudioDialog) onShowAudioDialog();
+    }
+    // What the program runs for the two, besides recording the call.
+    std::function<void()> onShowSettingsSheet, onShowAudioDialog;
     void ClearTvPageFlag() override { Log("ClearTvPageFlag"); }
     void StoreRecordPageValue(std::uint16_t command, std::intptr_t value) override {
         calls.push_back("StoreRecordPageValue(" + std::to_string(command) + "," + std::to_string(value) + ")");

@@ -198,7 +198,7 @@ TEST_F(SettingsPagesTest, VideoPageShowsTheStoredValuesOnlyWithTheTvWindow) {
             EXPECT_EQ(v.At(vp::kContrastValue).text, c.contrast);
             EXPECT_EQ(v.At(vp::kHueValue).text, c.hue);
             if (c.tv) {
-                EXPECT_EQ(v.At(vp::kHue).pos, 120);
+                EXPECT_EQ(v.At(vp::kHue).pos, 100);  // a trackbar stops at the end of its range
                 EXPECT_EQ(v.At(vp::kSaturation).high, 100);
                 EXPECT_EQ(session.Brightness, 30);
             }
