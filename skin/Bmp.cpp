@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/BitmapCheck.h"
+
 namespace skin {
 
 namespace {
@@ -13,9 +15,9 @@ constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
-// Far beyond any panel picture; keeps a garbage header from asking for gigabytes.
-constexpr std::int64_t kMaxSide = 32768;
-constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
+// The same bounds as for the system's loader.
+constexpr std::int64_t kMaxSide = platform::kMaxBitmapSide;
+constexpr std::int64_t kMaxPixels = platform::kMaxBitmapPixels;
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
