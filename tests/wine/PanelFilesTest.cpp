@@ -244,6 +244,9 @@ TEST_F(PanelFiles, DeleteRemovesTheRecordingAndItsThumbnailAndRefills) {
     const std::string picture = Snapshot();
     ASSERT_EQ(picture, "kv01.bmp");
     fs::copy_file(capture_ / picture, capture_ / "kv02.bmp");
+    // A thumbnail cut short (a capture that stopped while it was written):
+    // its recording is listed without a picture.
+    fs::resize_file(capture_ / "kv02.bmp", fs::file_size(capture_ / "kv02.bmp") / 3);
     WriteFile((capture_ / "kv02.mpg").string(), std::string(4096, 'm'));
     WriteFile((capture_ / "kv02.avi").string(), std::string(10, 'a'));
     ASSERT_EQ(PanelCommand(ids::cmd::kFileList).exitCode, 0);
