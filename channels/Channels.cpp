@@ -652,6 +652,15 @@ FineTuningDisplay Channels::FineTuneDefault() {
 
 // --- The LCD ---------------------------------------------------------------------------------
 
+void Channels::TunedByTvWindow(std::int32_t channel) {
+    const bool fullScan = FullScanInUse(e_.settings);
+    // A channel outside the band's range is not stored or shown: the
+    // source switch would tune it next time.
+    if (!fullScan && !InBand(channel, e_.s.AirMode != 0)) return;
+    e_.display.DrawChannelNumber(channel);
+    if (!fullScan) e_.settings.WriteText(kTuner, e_.s.AirMode ? "TVChannelAir" : "TVChannelCable", std::to_string(channel));
+}
+
 void Channels::Draw(int channel) {
     e_.s.ChannelNow = channel;
     e_.display.DrawChannelNumber(channel);

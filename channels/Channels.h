@@ -121,6 +121,11 @@ public:
     // (what a channel reported by another program must be to be taken).
     bool InBand(int channel, bool air);
 
+    // The TV window tuned another channel (42224): shown and kept as the
+    // band's current channel when the band has it; with the fully scan list
+    // in use only shown.
+    void TunedByTvWindow(std::int32_t channel);
+
     // Window creation, once the country is known: no fully scan list means
     // the band lists are used; lists not yet scanned offer every channel of
     // the country's range; the first FM frequency follows the country.

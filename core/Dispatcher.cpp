@@ -473,17 +473,6 @@ void FullScreen(PanelContext& ctx) {
     ctx.tv.PostWindowMessage(win::kWmLButtonDblClk, 0, 0);
 }
 
-void ChannelChanged(PanelContext& ctx, std::int32_t channel) {
-    const bool fullScan = ReadText(ctx.settings, "vemla", "UseFullScan") == "TRUE";
-    // A channel outside the band's range is not stored or shown: the
-    // source switch would tune it next time.
-    if (!fullScan && !ctx.channels.InBand(channel, ctx.s.AirMode != 0)) return;
-    ctx.parts.DrawChannelNumber(channel);
-    if (!fullScan) {
-        ctx.settings.WriteText("TVTuner", ctx.s.AirMode ? "TVChannelAir" : "TVChannelCable", std::to_string(channel));
-    }
-}
-
 void OpenTv(PanelContext& ctx) {
     PanelSession& s = ctx.s;
     if (s.Scanning()) return;
@@ -613,7 +602,7 @@ constexpr Route kRoutes[] = {
     {cmd::kSchedulerPresent, cmd::kSchedulerPresent,
      [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.SchedulerPresent = Value(v); }},
     {cmd::kChannelChanged, cmd::kChannelChanged,
-     [](PanelContext& c, std::uint16_t, std::intptr_t v) { ChannelChanged(c, Value(v)); }},
+     [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.channels.TunedByTvWindow(Value(v)); }},
     {cmd::kAudioModes, cmd::kAudioModes, [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.AudioModeMask = Value(v); }},
     {cmd::kFmSupport, cmd::kFmSupport, [](PanelContext& c, std::uint16_t, std::intptr_t v) { c.s.FmSupported = Value(v); }},
     {cmd::kReselectSource, cmd::kReselectSource, [](PanelContext& c, std::uint16_t, std::intptr_t) { PostSourceCommand(c); }},

@@ -70,8 +70,8 @@ std::optional<std::intptr_t> HandlePanelMessage(PanelContext& ctx, platform::Win
     }
     const std::optional<std::intptr_t> result = Handle(ctx, self, msg, wParam, lParam);
     // A late word from a TV window that has gone since (a recording state,
-    // a scan) does not outlive it either.
-    if (!lifecycle && result) NoticeLostTvWindow(ctx);
+    // a scan step: commands) does not outlive it either.
+    if (msg == win::kWmCommand && result) NoticeLostTvWindow(ctx);
     return result;
 }
 
