@@ -5,26 +5,17 @@
 #include <fstream>
 
 #include "platform/BitmapCheck.h"
+#include "platform/BitmapFormat.h"
 
 namespace skin {
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kCoreHeaderSize = 12;
-constexpr std::uint32_t kBiRgb = 0;
-constexpr std::uint32_t kBiBitfields = 3;
+using namespace platform::bmp;
+
 // The same bounds as for the system's loader.
 constexpr std::int64_t kMaxSide = platform::kMaxBitmapSide;
 constexpr std::int64_t kMaxPixels = platform::kMaxBitmapPixels;
-
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-std::uint32_t U32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 std::int32_t S32(const std::uint8_t* p) { return static_cast<std::int32_t>(U32(p)); }
 
