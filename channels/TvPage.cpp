@@ -338,7 +338,8 @@ void TvPage::Digit(platform::DialogView& view, int digit) {
 void TvPage::Enter(platform::DialogView& view) {
     TvKeypad& k = d_.keypad;
     k.state = 0;
-    if (k.number > 0 && k.number <= kKeypadHighest) TuneTo(view, k.number);
+    // A number the band does not have is not tuned, as with the panel's keys.
+    if (k.number > 0 && k.number <= kKeypadHighest && d_.channels.InBand(k.number, Air())) TuneTo(view, k.number);
     k.number = 0;  // the typed field keeps its text
 }
 

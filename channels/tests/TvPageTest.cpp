@@ -242,6 +242,7 @@ TEST_F(TvPageTest, TheKeypadTakesAtMostThreeDigitsUpTo125) {
         {{0}, "0", 0},
         {{0, 0, 7}, "7", 7},
     };
+    settings.WriteText("ZUNTO", "Max", "125");  // a cable band as far as the keypad goes
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -264,6 +265,14 @@ TEST_F(TvPageTest, TheKeypadTakesAtMostThreeDigitsUpTo125) {
         EXPECT_EQ(keypad.number, 0);
         EXPECT_EQ(keypad.state, 0);
     }
+    // A number beyond the band is not tuned.
+    settings.WriteText("ZUNTO", "Max", "41");
+    windows.ClearLog();
+    Digits({9, 9});
+    Click(tp::kEnter);
+    EXPECT_TRUE(ToTv().empty());
+    EXPECT_EQ(s.ChannelNow, 7);
+    EXPECT_EQ(Setting("TVTuner", "TVChannelCable"), "7");
     // Enter on a listed channel selects its row by its whole text.
     Digits({4, 0});
     Click(tp::kEnter);

@@ -1,5 +1,5 @@
-// The settings sheet (Video, Record and Misc pages) and the Audio dialog
-// inside the random sequences of the whole panel: whenever a sequence opens
+// The settings sheet (all five pages) and the Audio dialog inside the
+// random sequences of the whole panel: whenever a sequence opens
 // one (Tool, STEREO), a random user works it (sliders, check boxes, radio
 // buttons, lists, typed text, Default, Browse, Enter) while the panel keeps
 // taking messages, and ends it with OK, Cancel or not at all.  On top of the
@@ -7,7 +7,10 @@
 #include <array>
 #include <span>
 
+#include "channels/FullyScanPage.h"
+#include "channels/TvPage.h"
 #include "core/tests/RandomSequence.h"
+#include "platform/ini/SnapshotProfile.h"
 #include "platform/fake/FakeFolderChooser.h"
 #include "settings/AudioDialog.h"
 #include "settings/SettingsSheet.h"
@@ -16,6 +19,8 @@
 namespace {
 
 namespace ad = settings::audio_dialog;
+namespace tp = channels::tv_page;
+namespace fp = channels::fully_scan_page;
 namespace vp = settings::video_page;
 namespace rp = settings::record_page;
 namespace mp = settings::misc_page;
@@ -30,6 +35,21 @@ struct Control {
     Kind kind;
 };
 
+constexpr Control kTvControls[] = {
+    {tp::kAir, Kind::kRadio},          {tp::kCable, Kind::kRadio},         {tp::kAutoDetect, Kind::kRadio},
+    {tp::kSelectCountry, Kind::kRadio}, {tp::kCountryList, Kind::kList},   {tp::kName, Kind::kEdit},
+    {tp::kInputName, Kind::kButton},   {tp::kDigit1, Kind::kButton},       {tp::kDigit2, Kind::kButton},
+    {tp::kDigit2 + 3, Kind::kButton},  {tp::kDigit2 + 7, Kind::kButton},   {tp::kDigit0, Kind::kButton},
+    {tp::kEnter, Kind::kButton},       {tp::kUp, Kind::kButton},           {tp::kDown, Kind::kButton},
+    {tp::kList, Kind::kList},          {tp::kAdd, Kind::kButton},          {tp::kDelete, Kind::kButton},
+    {tp::kAutoScan, Kind::kButton},    {tp::kFineSlider, Kind::kSlider},
+};
+constexpr Control kFullyScanControls[] = {
+    {fp::kUseList, Kind::kCheck},    {fp::kScan, Kind::kButton},      {fp::kList, Kind::kList},
+    {fp::kNumber, Kind::kEdit},      {fp::kName, Kind::kEdit},        {fp::kFrequency, Kind::kEdit},
+    {fp::kSave, Kind::kButton},      {fp::kRemove, Kind::kButton},    {fp::kPlus10k, Kind::kButton},
+    {fp::kMinus10k, Kind::kButton},  {fp::kPlus250k, Kind::kButton},  {fp::kMinus1250k, Kind::kButton},
+};
 constexpr Control kVideoControls[] = {
     {vp::kBrightness, Kind::kSlider}, {vp::kContrast, Kind::kSlider}, {vp::kHue, Kind::kSlider},
     {vp::kSaturation, Kind::kSlider}, {vp::kDefault, Kind::kButton},
@@ -51,7 +71,9 @@ constexpr Control kAudioControls[] = {
     {ad::kMono, Kind::kRadio},       {ad::kStereo, Kind::kRadio},     {ad::kLanguageA, Kind::kRadio},
     {ad::kLanguageB, Kind::kRadio},  {ad::kLanguageC, Kind::kRadio},  {ad::kEnter, Kind::kButton},
 };
-const std::array<std::span<const Control>, 3> kPageControls = {kVideoControls, kRecordControls, kMiscControls};
+// In the sheet's order.
+const std::array<std::span<const Control>, 5> kPageControls = {kTvControls, kVideoControls, kRecordControls,
+                                                               kMiscControls, kFullyScanControls};
 
 // What a user may type into a field.
 const char* const kTyped[] = {"", "0", "-1", "2147483648", "D:\\Capture\\", "C:\\", "X:\\gone\\file.mpg", "abc",
@@ -75,6 +97,7 @@ protected:
     // The user's hand on one control.
     void Act(FakeDialog& d, const Control& c) {
         platform::fake::FakeDialogView& v = d.View();
+        meanwhile_.push_back("dialog " + std::to_string(d.TemplateId()) + " control " + std::to_string(c.id));
         switch (c.kind) {
         case Kind::kButton: d.Command(c.id); break;
         case Kind::kCheck:
@@ -133,9 +156,20 @@ protected:
     void RunSheet() {
         if (depth_ > 0) return;
         ++depth_;
-        settings::SettingsPages pages({ctx.settings, ctx.s, texts, ctx.tv, windows, folders, host, panel});
-        platform::DialogLogic* const list[] = {&pages.video, &pages.record, &pages.misc};
+        // The five pages as the program puts them together.
+        core::PanelContext& c = ctx;
+        settings::SettingsPages pages({c.settings, c.s, texts, c.tv, windows, folders, host, panel});
+        platform::ini::SnapshotProfile panelIniCopy{c.panelIni, [&c] { return c.profiles.ReadWholeText(c.panelIniPath); }};
+        auto showSource = [&c](core::Source source) { c.parts.DrawSourceIndicator(source); };
+        channels::TvPage tvPage({c.s, c.settings, c.panelIni, c.tv, c.windows, c.clock, c.panel, c.tvPage, c.library,
+                                 c.countryCount, c.channels, channelViews, showSource, c.dialogs, texts, c.tvKeypad,
+                                 &c.settingsCopy, &panelIniCopy});
+        channels::FullyScanPage fullyScanPage(
+            {c.s, c.settings, c.tv, c.windows, c.panel, c.dialogs, texts, channelViews, showSource, &c.settingsCopy});
+        platform::DialogLogic* const list[] = {&tvPage, &pages.video, &pages.record, &pages.misc, &fullyScanPage};
         dialogs.OnSheet([this](FakeSheet& sheet) {
+            // The pages are windows the panel talks with (a scan tells the TV page to reload).
+            for (int i = 0; i < sheet.PageCount(); ++i) known_.insert(sheet.Page(i).View().Window());
             const int actions = static_cast<int>(rng_() % 12);
             for (int i = 0; i < actions && !sheet.Ended(); ++i) {
                 if (rng_() % 5 == 0) sheet.Select(static_cast<int>(rng_() % sheet.PageCount()));
