@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-#include "channels/FullyScanPage.h"
-#include "channels/TvPage.h"
 #include "common/Ids.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Win32DialogHost.h"
@@ -267,27 +265,13 @@ void QorParts::ShowAudioDialog() {
     ctx_->dialogs.RunModal(dialog, ctx_->panel);
 }
 
-// The settings sheet (command 40043; the core keeps its gates).  Its pages
-// in sheet order: TV settings, Video, Record, Misc, Fully Scan.
+// The settings sheet (command 40043; the core keeps its gates).
 void QorParts::ShowSettingsSheet() {
     if (ctx_ == nullptr) return;
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
     ::InitCommonControlsEx(&icc);
     platform::win32::Win32FolderChooser folders;
-    const skin::TextStore& texts = channelWindows_.Texts();
-    core::PanelContext& c = *ctx_;
-    settings::SettingsPages pages({c.settings, c.s, texts, c.tv, c.windows, folders, c.host, c.panel});
-    // One read of the panel INI for the country names of the TV page.
-    platform::ini::SnapshotProfile panelIniCopy{c.panelIni,
-                                                [&c] { return c.profiles.ReadWholeText(c.panelIniPath); }};
-    auto showSource = [&c](core::Source source) { c.parts.DrawSourceIndicator(source); };
-    channels::TvPage tvPage({c.s, c.settings, c.panelIni, c.tv, c.windows, c.clock, c.panel, c.tvPage, c.library,
-                             c.countryCount, c.channels, channelWindows_, showSource, c.dialogs, texts, c.tvKeypad,
-                             &c.settingsCopy, &panelIniCopy});
-    channels::FullyScanPage fullyScanPage(
-        {c.s, c.settings, c.tv, c.windows, c.panel, c.dialogs, texts, channelWindows_, showSource, &c.settingsCopy});
-    platform::DialogLogic* const sheetPages[] = {&tvPage, &pages.video, &pages.record, &pages.misc, &fullyScanPage};
-    settings::RunSettingsSheet(ctx_->dialogs, texts, sheetPages, ctx_->panel);
+    settings::RunPanelSettingsSheet(*ctx_, channelWindows_.Texts(), folders, channelWindows_);
 }
 
 // The TV settings page has closed (46103).

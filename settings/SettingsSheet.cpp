@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+#include "channels/FullyScanPage.h"
+#include "channels/TvPage.h"
+#include "platform/ini/SnapshotProfile.h"
+
 namespace settings {
 
 namespace {
@@ -39,6 +43,22 @@ platform::SheetOptions SettingsSheetOptions(const skin::TextStore& texts, std::s
 int RunSettingsSheet(platform::DialogHost& dialogs, const skin::TextStore& texts,
                      std::span<platform::DialogLogic* const> pages, platform::WindowId owner) {
     return dialogs.RunSheet(SettingsSheetOptions(texts, pages), pages, owner);
+}
+
+int RunPanelSettingsSheet(core::PanelContext& c, const skin::TextStore& texts, platform::FolderChooser& folders,
+                          channels::ChannelDisplay& display) {
+    SettingsPages pages({c.settings, c.s, texts, c.tv, c.windows, folders, c.host, c.panel});
+    // One read of the panel INI for the country names of the TV page.
+    platform::ini::SnapshotProfile panelIniCopy{c.panelIni,
+                                                [&c] { return c.profiles.ReadWholeText(c.panelIniPath); }};
+    auto showSource = [&c](core::Source source) { c.parts.DrawSourceIndicator(source); };
+    channels::TvPage tvPage({c.s, c.settings, c.panelIni, c.tv, c.windows, c.clock, c.panel, c.tvPage, c.library,
+                             c.countryCount, c.channels, display, showSource, c.dialogs, texts, c.tvKeypad,
+                             &c.settingsCopy, &panelIniCopy});
+    channels::FullyScanPage fullyScanPage(
+        {c.s, c.settings, c.tv, c.windows, c.panel, c.dialogs, texts, display, showSource, &c.settingsCopy});
+    platform::DialogLogic* const sheetPages[] = {&tvPage, &pages.video, &pages.record, &pages.misc, &fullyScanPage};
+    return RunSettingsSheet(c.dialogs, texts, sheetPages, c.panel);
 }
 
 }  // namespace settings

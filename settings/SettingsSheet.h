@@ -7,7 +7,10 @@
 
 #include <span>
 
+#include "channels/Channels.h"
+#include "core/PanelContext.h"
 #include "platform/Dialog.h"
+#include "platform/FolderChooser.h"
 #include "settings/MiscPage.h"
 #include "settings/PageServices.h"
 #include "settings/RecordPage.h"
@@ -36,5 +39,12 @@ struct SettingsPages {
     RecordPage record;
     MiscPage misc;
 };
+
+// The panel's settings sheet (command 40043; the core keeps its gates): the
+// TV settings, Video, Record, Misc and Fully Scan pages on the panel's
+// state, with the folder browser the Browse buttons open and the LCD the
+// channel pages draw on.
+int RunPanelSettingsSheet(core::PanelContext& c, const skin::TextStore& texts, platform::FolderChooser& folders,
+                          channels::ChannelDisplay& display);
 
 }  // namespace settings

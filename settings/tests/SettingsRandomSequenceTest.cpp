@@ -10,7 +10,6 @@
 #include "channels/FullyScanPage.h"
 #include "channels/TvPage.h"
 #include "core/tests/RandomSequence.h"
-#include "platform/ini/SnapshotProfile.h"
 #include "platform/fake/FakeFolderChooser.h"
 #include "settings/AudioDialog.h"
 #include "settings/SettingsSheet.h"
@@ -156,17 +155,6 @@ protected:
     void RunSheet() {
         if (depth_ > 0) return;
         ++depth_;
-        // The five pages as the program puts them together.
-        core::PanelContext& c = ctx;
-        settings::SettingsPages pages({c.settings, c.s, texts, c.tv, windows, folders, host, panel});
-        platform::ini::SnapshotProfile panelIniCopy{c.panelIni, [&c] { return c.profiles.ReadWholeText(c.panelIniPath); }};
-        auto showSource = [&c](core::Source source) { c.parts.DrawSourceIndicator(source); };
-        channels::TvPage tvPage({c.s, c.settings, c.panelIni, c.tv, c.windows, c.clock, c.panel, c.tvPage, c.library,
-                                 c.countryCount, c.channels, channelViews, showSource, c.dialogs, texts, c.tvKeypad,
-                                 &c.settingsCopy, &panelIniCopy});
-        channels::FullyScanPage fullyScanPage(
-            {c.s, c.settings, c.tv, c.windows, c.panel, c.dialogs, texts, channelViews, showSource, &c.settingsCopy});
-        platform::DialogLogic* const list[] = {&tvPage, &pages.video, &pages.record, &pages.misc, &fullyScanPage};
         dialogs.OnSheet([this](FakeSheet& sheet) {
             // The pages are windows the panel talks with (a scan tells the TV page to reload).
             for (int i = 0; i < sheet.PageCount(); ++i) known_.insert(sheet.Page(i).View().Window());
@@ -185,7 +173,7 @@ protected:
                 sheet.Cancel();
             }
         });
-        settings::RunSettingsSheet(dialogs, texts, list, panel);
+        settings::RunPanelSettingsSheet(ctx, texts, folders, channelViews);
         --depth_;
     }
 
