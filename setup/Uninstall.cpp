@@ -51,12 +51,23 @@ bool HasDotPart(const std::string& path) {
     return false;
 }
 
-// Nothing drawn and nothing waited for: the unattended removal.
-class SilentProgress final : public UninstallProgress {
+// The unattended removal's progress: no window, so the status texts the
+// wizard shows go into the uninstall log, at the point it shows them.
+// There is no window whose messages would need draining and no reader to
+// pause for, so the removal goes straight on.
+class LoggedProgress final : public UninstallProgress {
 public:
-    void Step(const std::string&) override {}
+    explicit LoggedProgress(InstallLog& log) : log_(log) {}
+    void Step(const std::string& status) override {
+        std::string line = status;
+        std::replace(line.begin(), line.end(), '\n', ' ');  // the wizard's two-line texts on one line
+        log_.Line("Step: " + line);
+    }
     void Drain() override {}
     void Pause(std::uint32_t) override {}
+
+private:
+    InstallLog& log_;
 };
 
 }  // namespace
@@ -363,7 +374,7 @@ int RunUnattendedUninstall(SetupServices& s, platform::Windows& windows, const U
     dirs.installation = dir;
     log.Line("Removing " + dir);
     DeleteDesktopShortcut(u);
-    SilentProgress progress;
+    LoggedProgress progress(log);
     RemovalSequence sequence{u, windows, progress, dirs, ntFamily, dir};
     const RemovalResult result = sequence.Run();
     if (result.filesLeft > 0) {

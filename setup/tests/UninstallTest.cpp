@@ -350,7 +350,10 @@ TEST_P(UninstallStart, RemovesOnlyWhatItMay) {
     ASSERT_TRUE(log.has_value());
     if (c.removed) {
         world.Removed();
-        EXPECT_NE(log->find("Deleted C:\\Program Files\\TV Drovan\\QOR.EXE"), std::string::npos);
+        const auto deleted = log->find("Deleted C:\\Program Files\\TV Drovan\\QOR.EXE");
+        EXPECT_NE(deleted, std::string::npos);
+        // The wizard's status texts, on one line each.
+        EXPECT_NE(log->find("Step: Deleting C:\\Program Files\\TV Drovan\\QOR.EXE"), std::string::npos);
         EXPECT_NE(log->find("Registry value removed: HKEY_LOCAL_MACHINE\\" + std::string(setup::kRunKey) + " \"KVRemote\""),
                   std::string::npos);
         EXPECT_NE(log->find("INI win.ini [vemla] removed"), std::string::npos);
