@@ -267,18 +267,24 @@ LRESULT CALLBACK ListenProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// A window of class a[0] and title a[1] (its class registered here) whose
+// messages go to `proc`; null when it cannot be made.
+HWND StandInWindow(const Args& a, WNDPROC proc) {
+    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.lpszClassName = a[0].c_str();
+    if (!::RegisterClassA(&wc)) return nullptr;
+    const std::string title = Nullable(a[1]);
+    return ::CreateWindowExA(0, a[0].c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                             instance, nullptr);
+}
+
 int Listen(const Args& a) {
     long long ms = 0;
     if (a[0] == "-" || !ParseNumber(a[2], ms) || ms <= 0) return Usage("listen needs a class and a time");
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = ListenProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = a[0].c_str();
-    if (!::RegisterClassA(&wc)) return kFailed;
-    const std::string title = Nullable(a[1]);
-    const HWND w = ::CreateWindowExA(0, a[0].c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-                                     nullptr, instance, nullptr);
+    const HWND w = StandInWindow(a, ListenProc);
     if (w == nullptr) return kFailed;
     platform::win32::Win32Timers timers;
     timers.Start(reinterpret_cast<platform::WindowId>(w), kListenTimer, static_cast<std::uint32_t>(ms));
@@ -295,15 +301,7 @@ int Listen(const Args& a) {
 int Hang(const Args& a) {
     long long ms = 0;
     if (a[0] == "-" || !ParseNumber(a[2], ms) || ms <= 0) return Usage("hang needs a class and a time");
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = instance;
-    wc.lpszClassName = a[0].c_str();
-    if (!::RegisterClassA(&wc)) return kFailed;
-    const std::string title = Nullable(a[1]);
-    const HWND w = ::CreateWindowExA(0, a[0].c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-                                     nullptr, instance, nullptr);
+    const HWND w = StandInWindow(a, ::DefWindowProcA);
     if (w == nullptr) return kFailed;
     Print("hanging");
     ::Sleep(static_cast<DWORD>(ms));
