@@ -38,8 +38,11 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-bool RawRegistry::CaseLess::operator()(const std::string& a, const std::string& b) const {
-    return Upper(a) < Upper(b);
+bool RawRegistry::CaseLess::operator()(std::string_view a, std::string_view b) const {
+    // Compared in place: the maps of every key call this on each step.
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+    });
 }
 
 std::string RawRegistry::RootName(RegRoot root) {
@@ -58,6 +61,27 @@ std::string RawRegistry::Alias(const std::string& path) const {
         parts[1] = "ControlSet001";
     }
     return Joined(parts);
+}
+
+std::vector<std::string_view> RawRegistry::Parts(const std::string& path) const {
+    std::vector<std::string_view> parts;
+    const std::string_view all(path);
+    std::size_t at = 0;
+    while (at < all.size()) {
+        const std::size_t end = std::min(all.find('\\', at), all.size());
+        if (end > at) parts.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
+    const auto is = [](std::string_view part, std::string_view upper) {
+        return part.size() == upper.size() &&
+               std::equal(part.begin(), part.end(), upper.begin(), [](char a, char b) {
+                   return std::toupper(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    if (aliasControlSet_ && parts.size() >= 2 && is(parts[0], "SYSTEM") && is(parts[1], "CURRENTCONTROLSET")) {
+        parts[1] = "ControlSet001";
+    }
+    return parts;
 }
 
 bool RawRegistry::Spend() {
@@ -95,7 +119,7 @@ const RawRegistry::Key* RawRegistry::Find(RegRoot root, const std::string& path)
     auto r = roots_.find(root);
     if (r == roots_.end()) return nullptr;
     const Key* k = &r->second;
-    for (const auto& part : Split(Alias(path))) {
+    for (const std::string_view part : Parts(path)) {
         auto it = k->subkeys.find(part);
         if (it == k->subkeys.end()) return nullptr;
         k = &it->second;
@@ -104,6 +128,7 @@ const RawRegistry::Key* RawRegistry::Find(RegRoot root, const std::string& path)
 }
 
 bool RawRegistry::Denied(RegRoot root, const std::string& path) const {
+    if (denied_.empty()) return false;
     const std::string p = Upper(Alias(path));
     for (const auto& [r, d] : denied_) {
         if (r != static_cast<int>(root)) continue;
@@ -115,8 +140,8 @@ bool RawRegistry::Denied(RegRoot root, const std::string& path) const {
 RawRegistry::Key* RawRegistry::Create(RegRoot root, const std::string& path) {
     if (Denied(root, path)) return nullptr;
     Key* k = &roots_[root];
-    for (const auto& part : Split(Alias(path))) {
-        auto [it, added] = k->subkeys.try_emplace(part);
+    for (const std::string_view part : Parts(path)) {
+        auto [it, added] = k->subkeys.try_emplace(std::string(part));
         if (added) it->second.created = nextCreated_++;
         k = &it->second;
     }
@@ -221,10 +246,9 @@ std::vector<std::string> RawRegistry::SubKeys(RegRoot root, const std::string& p
 std::optional<std::string> RawRegistry::SubKeyAt(RegRoot root, const std::string& path, std::uint32_t index) {
     if (!Spend()) return std::nullopt;
     const Key* k = Find(root, path);
-    if (!k || Refuses(*k)) return std::nullopt;
-    auto names = Names(*k);
-    if (index >= names.size()) return std::nullopt;
-    return names[index];
+    if (!k || Refuses(*k) || index >= k->subkeys.size()) return std::nullopt;
+    if (ntFamily_) return std::next(k->subkeys.begin(), index)->first;   // by name: the map's own order
+    return Names(*k)[index];
 }
 
 std::optional<std::vector<std::uint8_t>> RawRegistry::OpenAccess(RegRoot root, const std::string& path) {
@@ -248,8 +272,8 @@ bool RawRegistry::RestoreAccess(RegRoot root, const std::string& path, const std
 
 void RawRegistry::AddKey(RegRoot root, const std::string& path) {
     Key* k = &roots_[root];
-    for (const auto& part : Split(Alias(path))) {
-        auto [it, added] = k->subkeys.try_emplace(part);
+    for (const std::string_view part : Parts(path)) {
+        auto [it, added] = k->subkeys.try_emplace(std::string(part));
         if (added) it->second.created = nextCreated_++;
         k = &it->second;
     }
@@ -258,14 +282,14 @@ void RawRegistry::AddKey(RegRoot root, const std::string& path) {
 void RawRegistry::SetRaw(RegRoot root, const std::string& path, const std::string& name, RegValue value) {
     AddKey(root, path);
     Key* k = &roots_[root];
-    for (const auto& part : Split(Alias(path))) k = &k->subkeys[part];
+    for (const std::string_view part : Parts(path)) k = &k->subkeys[std::string(part)];
     k->values[name] = std::move(value);
 }
 
 void RawRegistry::Protect(RegRoot root, const std::string& path) {
     AddKey(root, path);
     Key* k = &roots_[root];
-    for (const auto& part : Split(Alias(path))) k = &k->subkeys[part];
+    for (const std::string_view part : Parts(path)) k = &k->subkeys[std::string(part)];
     k->protectedKey = true;
     k->opened = false;
 }
@@ -278,7 +302,7 @@ bool RawRegistry::IsProtected(RegRoot root, const std::string& path) const {
 void RawRegistry::Pin(RegRoot root, const std::string& path) {
     AddKey(root, path);
     Key* k = &roots_[root];
-    for (const auto& part : Split(Alias(path))) k = &k->subkeys[part];
+    for (const std::string_view part : Parts(path)) k = &k->subkeys[std::string(part)];
     k->pinned = true;
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Registry.h"
@@ -81,7 +82,8 @@ public:
 
 private:
     struct CaseLess {
-        bool operator()(const std::string& a, const std::string& b) const;
+        using is_transparent = void;   // keys are looked up by views of a path
+        bool operator()(std::string_view a, std::string_view b) const;
     };
     struct Key {
         std::map<std::string, Key, CaseLess> subkeys;
@@ -97,6 +99,8 @@ private:
     bool Denied(RegRoot root, const std::string& path) const;
     Key* Create(RegRoot root, const std::string& path);
     std::string Alias(const std::string& path) const;
+    // The names along a path (the alias applied), viewing into it.
+    std::vector<std::string_view> Parts(const std::string& path) const;
     bool Spend();
     std::vector<std::string> Names(const Key& k) const;   // in enumeration order
     static bool Refuses(const Key& k) { return k.protectedKey && !k.opened; }
