@@ -32,4 +32,19 @@ trap cleanup EXIT
 qor_xvfb_start
 qor_pulse_start
 qor_wine_start
-ctest --preset native -L wine -j "$jobs" --output-on-failure
+# A Wine test that fails is run once more: these tests drive real windows of
+# several processes on a shared X server, and on a loaded machine a window
+# has, rarely, come too late.  Every first failure stays in the log above
+# with its output (qordrive lists the desktop's windows and processes when a
+# wait ends empty-handed), and is named again at the end.
+wine_log=$(mktemp)
+status=0
+ctest --preset native -L wine -j "$jobs" --output-on-failure --repeat until-pass:2 2>&1 | tee "$wine_log" \
+  || status=$?
+retried=$(grep -E 'Test +#[0-9]+: .*\*\*\*' "$wine_log" | grep -v '\*\*\*Skipped' | sed -E 's/^.*Test +#[0-9]+: ([^ ]+).*$/\1/' | sort -u || true)
+rm -f "$wine_log"
+if [ -n "$retried" ]; then
+  echo "== Wine tests that failed an attempt (ctest's summary above says whether the second passed):"
+  echo "$retried" | sed 's/^/   /'
+fi
+exit "$status"

@@ -73,7 +73,6 @@ protected:
 
     static bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
 
-    RunResult Drive(const std::vector<std::string>& args) { return RunWine(driver_, args, 30); }
 
     // A copy of a win64 program in the test's folder, so that its log lands there.
     std::string CopyProgram(const std::string& name) {

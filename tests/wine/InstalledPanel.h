@@ -3,6 +3,7 @@
 // the tests that drive it.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,9 @@ protected:
     }
 
     void TearDown() override {
+        // What the panel, and the programs it started, wrote: Wine's own
+        // word when one of them could not start.
+        if (HasFailure() && !qor_.Output().empty()) std::fprintf(stderr, "panel output:\n%s\n", qor_.Output().c_str());
         if (qor_.Started() && !qor_.Exited()) {
             Drive({"command", kPanelClass, kPanelTitle, "32772", "0"});
             qor_.WaitForExit(10000);

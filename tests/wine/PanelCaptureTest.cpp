@@ -171,7 +171,7 @@ TEST_F(PanelCapture, AScheduleProgramThatHangsDoesNotHangThePanel) {
 // for the picture size Teletext needs.
 TEST_F(PanelCapture, TxtStartsTheTeletextProgram) {
     ClickButton(skin::kBtnTeletext);
-    EXPECT_EQ(Drive({"wait", "-", "Teletext", "15000"}).exitCode, 0) << "no Teletext window";
+    EXPECT_EQ(Drive({"wait", "-", "Teletext", "25000"}).exitCode, 0) << "no Teletext window";
     EXPECT_EQ(Setting("vemla", "CaptureStreamSize"), "352x288");
     EXPECT_NE(ReadFile((install_ / "video.log").string()).find("WM_COMMAND 3000 1 sent"), std::string::npos)
         << ReadFile((install_ / "video.log").string());

@@ -34,6 +34,7 @@
 #include "setup/SetupText.h"
 #include "setup/Szdd.h"
 #include "tests/wine/DesktopTest.h"
+#include "tests/wine/SetupPrefix.h"
 #include "tests/wine/WineRun.h"
 
 namespace fs = std::filesystem;
@@ -49,19 +50,9 @@ constexpr int kPsbtnFinish = 2;
 constexpr int kPsbtnCancel = 5;
 constexpr int kIdOk = 1;
 
-std::string Trimmed(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-}
-
 std::vector<std::uint8_t> Bytes(const fs::path& p) {
     const std::string s = ReadFile(p.string());
     return {s.begin(), s.end()};
-}
-
-std::string MediumDir() {
-    const char* env = std::getenv("QOR_SETUP_MEDIUM");
-    return env != nullptr ? env : (fs::path(Win64BinDir()) / ".." / "medium").lexically_normal().string();
 }
 
 // Words of a command line as Wine passes them on: a directory with blanks
@@ -90,62 +81,10 @@ std::optional<fs::path> FindNoCase(const fs::path& dir, const std::string& name)
     return std::nullopt;
 }
 
-// The Wine prefix of these tests: made once with the desktop integration
-// switched off, so that nothing the installer does reaches the real home
-// directory, and seeded like a DirectX 9 machine.
-class SetupPrefix {
-public:
-    static const std::string& Path() {
-        static const std::string path = QOR_SETUP_WINEPREFIX;
-        return path;
-    }
-
-    // Empty on success, else what went wrong.
-    static std::string Prepare() {
-        ::setenv("WINEPREFIX", Path().c_str(), 1);
-        ::setenv("WINEDEBUG", "-all", 1);
-        if (!fs::exists(fs::path(Path()) / "system.reg")) {
-            fs::create_directories(Path());
-            ::setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d", 1);
-            Run({"timeout", "-k", "5", "240", "/usr/lib/wine/wine64", "wineboot", "-i"});
-            Run({"timeout", "120", "/usr/lib/wine/wineserver64", "-w"});
-            if (!fs::exists(fs::path(Path()) / "system.reg")) return "the Wine prefix " + Path() + " cannot be made";
-        }
-        // The user's folders of a new prefix lead into the real home directory.
-        for (const auto& user : fs::directory_iterator(fs::path(Path()) / "drive_c" / "users")) {
-            for (const auto& entry : fs::directory_iterator(user.path())) {
-                if (!entry.is_symlink()) continue;
-                fs::remove(entry.path());
-                fs::create_directory(entry.path());
-            }
-        }
-        // Later runs go through qwine, which sets its own overrides.
-        if (Drive({"reg-set-string", "HKCU", "Software\\Wine\\DllOverrides", "winemenubuilder.exe", ""}).exitCode != 0) {
-            return "the prefix's registry cannot be written";
-        }
-        if (Drive({"reg-create", "HKCR", "BDATuner.ChannelTuneRequest.1\\CLSID"}).exitCode != 0) {
-            return "the tuning key cannot be made";
-        }
-        return {};
-    }
-
-    static RunResult Drive(const std::vector<std::string>& args) {
-        return RunWine(Win64BinDir() + "/qordrive.exe", args, 30);
-    }
-
-    static std::optional<std::string> Value(const std::vector<std::string>& args) {
-        const RunResult r = Drive(args);
-        if (r.exitCode != 0) return std::nullopt;
-        return Trimmed(r.output);
-    }
-
-    // The Linux path of a "C:\..." path of the prefix.
-    static fs::path Linux(const std::string& windowsPath) {
-        std::string rest = windowsPath.substr(3);
-        std::replace(rest.begin(), rest.end(), '\\', '/');
-        return fs::path(Path()) / "drive_c" / rest;
-    }
+struct SetupPrefixPath {
+    static constexpr const char* kPath = QOR_SETUP_WINEPREFIX;
 };
+using SetupPrefix = PrefixOf<SetupPrefixPath>;
 
 // Files the medium must hold: every manifest source and the skins.
 std::vector<std::string> MissingFromMedium() {

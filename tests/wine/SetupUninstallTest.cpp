@@ -20,6 +20,7 @@
 #include "setup/Manifest.h"
 #include "setup/SetupText.h"
 #include "tests/wine/DesktopTest.h"
+#include "tests/wine/SetupPrefix.h"
 #include "tests/wine/WineRun.h"
 
 namespace fs = std::filesystem;
@@ -36,72 +37,10 @@ constexpr int kPsmPressButton = 0x471;
 constexpr int kPsbtnNext = 1;
 constexpr int kPsbtnFinish = 2;
 
-std::string Trimmed(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-}
-
-std::string MediumDir() {
-    const char* env = std::getenv("QOR_SETUP_MEDIUM");
-    return env != nullptr ? env : (fs::path(Win64BinDir()) / ".." / "medium").lexically_normal().string();
-}
-
-class Prefix {
-public:
-    static const std::string& Path() {
-        static const std::string path = QOR_UNINSTALL_WINEPREFIX;
-        return path;
-    }
-    static std::string Prepare() {
-        ::setenv("WINEPREFIX", Path().c_str(), 1);
-        ::setenv("WINEDEBUG", "-all", 1);
-        if (!fs::exists(fs::path(Path()) / "system.reg")) {
-            fs::create_directories(Path());
-            ::setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d", 1);
-            Run({"timeout", "-k", "5", "240", "/usr/lib/wine/wine64", "wineboot", "-i"});
-            Run({"timeout", "120", "/usr/lib/wine/wineserver64", "-w"});
-            if (!fs::exists(fs::path(Path()) / "system.reg")) return "the Wine prefix " + Path() + " cannot be made";
-        }
-        for (const auto& user : fs::directory_iterator(fs::path(Path()) / "drive_c" / "users")) {
-            for (const auto& entry : fs::directory_iterator(user.path())) {
-                if (!entry.is_symlink()) continue;
-                fs::remove(entry.path());
-                fs::create_directory(entry.path());
-            }
-        }
-        if (Drive({"reg-set-string", "HKCU", "Software\\Wine\\DllOverrides", "winemenubuilder.exe", ""}).exitCode != 0) {
-            return "the prefix's registry cannot be written";
-        }
-        if (Drive({"reg-create", "HKCR", "BDATuner.ChannelTuneRequest.1\\CLSID"}).exitCode != 0) {
-            return "the tuning key cannot be made";
-        }
-        return {};
-    }
-    static RunResult Drive(const std::vector<std::string>& args) {
-        return RunWine(Win64BinDir() + "/qordrive.exe", args, 30);
-    }
-    static std::optional<std::string> Value(const std::vector<std::string>& args) {
-        const RunResult r = Drive(args);
-        if (r.exitCode != 0) return std::nullopt;
-        return Trimmed(r.output);
-    }
-    // A driver call that failed to run at all (the Wine server busy) is
-    // made again, a few times.
-    static std::optional<std::string> SteadyValue(const std::vector<std::string>& args) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (auto v = Value(args)) return v;
-        }
-        return std::nullopt;
-    }
-    static fs::path Linux(const std::string& windowsPath) {
-        std::string rest = windowsPath.substr(3);
-        std::replace(rest.begin(), rest.end(), '\\', '/');
-        return fs::path(Path()) / "drive_c" / rest;
-    }
-    static bool KeyExists(const std::string& root, const std::string& path) {
-        return SteadyValue({"reg-exists", root, path}) == "1";
-    }
+struct UninstallPrefixPath {
+    static constexpr const char* kPath = QOR_UNINSTALL_WINEPREFIX;
 };
+using Prefix = PrefixOf<UninstallPrefixPath>;
 
 // Every file under drive_c, by its lower-case path, without the user
 // profiles (the shell's own folders) and the temporary files.

@@ -88,7 +88,6 @@ protected:
     // Files the stand-in finds when it starts (settings, broadcast.ini).
     virtual void Seed() {}
 
-    RunResult Drive(const std::vector<std::string>& args) { return RunWine(driver_, args, 30); }
 
     // A window of a run that was cut short would answer in place of ours.
     void CloseLeftOver(const std::string& cls, const std::string& title) {

@@ -36,7 +36,6 @@ protected:
         ASSERT_TRUE(fs::exists(driver_)) << driver_ << " missing: build the win64 preset first";
     }
 
-    RunResult Drive(const std::vector<std::string>& args) { return RunWine(driver_, args, 30); }
 
     // Runs the steps in order, "@" replaced by at; directory listings are
     // compared in name order (the file system gives its own).

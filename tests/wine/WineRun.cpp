@@ -82,6 +82,17 @@ RunResult RunWine(const std::string& exe, const std::vector<std::string>& args, 
     return Run(argv);
 }
 
+RunResult Drive(const std::vector<std::string>& args) {
+    // A wait or gone command is given its own time-out and 30 s more for
+    // Wine to start and end qordrive.
+    int seconds = 30;
+    if (args.size() >= 4 && (args[0] == "wait" || args[0] == "gone")) {
+        const long ms = std::strtol(args[3].c_str(), nullptr, 10);
+        if (ms > 0) seconds += static_cast<int>(ms / 1000);
+    }
+    return RunWine(Win64BinDir() + "/qordrive.exe", args, seconds);
+}
+
 BackgroundProcess::BackgroundProcess(int pid, std::string outputPath)
     : pid_(pid), outputPath_(std::move(outputPath)) {}
 

@@ -18,6 +18,8 @@ struct RunResult {
 RunResult Run(const std::vector<std::string>& argv);
 // Runs a Windows program under Wine; the arguments are passed as they are.
 RunResult RunWine(const std::string& exe, const std::vector<std::string>& args, int timeoutSeconds = 60);
+// Runs qordrive.exe of the win64 build with these arguments.
+RunResult Drive(const std::vector<std::string>& args);
 
 // A program started in the background, in a process group of its own (with
 // the Wine process under it).  Standard output goes to a file that can be

@@ -6,6 +6,7 @@
 // Exit 0 on success, 1 on failure or time-out, 2 on a usage error.
 #include <windows.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 // The portable interfaces have methods of these names; <windows.h> makes them macros.
 #undef CreateDirectory
 #undef SetCurrentDirectory
@@ -133,11 +134,42 @@ int Find(const Args& a) {
     return kOk;
 }
 
+// What is on the desktop and running, on standard error: when a window a
+// test waits for never comes, this tells a program that never started from
+// one whose window never appeared.
+BOOL CALLBACK DescribeWindow(HWND w, LPARAM) {
+    char cls[256] = {}, title[256] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    ::GetWindowTextA(w, title, sizeof title);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(w, &pid);
+    std::fprintf(stderr, "  window \"%s\" \"%s\" process %lu%s\n", cls, title, static_cast<unsigned long>(pid),
+                 ::IsWindowVisible(w) ? " visible" : "");
+    return TRUE;
+}
+
+void DescribeDesktop() {
+    std::fprintf(stderr, "qordrive: top-level windows:\n");
+    ::EnumWindows(DescribeWindow, 0);
+    std::fprintf(stderr, "qordrive: processes:\n");
+    const platform::win32::UniqueFile snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    if (!snapshot || !::Process32First(snapshot.get(), &entry)) return;
+    do {
+        std::fprintf(stderr, "  %lu %s (parent %lu)\n", static_cast<unsigned long>(entry.th32ProcessID), entry.szExeFile,
+                     static_cast<unsigned long>(entry.th32ParentProcessID));
+    } while (::Process32Next(snapshot.get(), &entry));
+}
+
 int Wait(const Args& a) {
     long long ms = 0;
     if (!ParseNumber(a[2], ms)) return Usage("bad time-out");
     HWND w = nullptr;
-    if (!WaitFor(a, ms, true, &w)) return kFailed;
+    if (!WaitFor(a, ms, true, &w)) {
+        DescribeDesktop();
+        return kFailed;
+    }
     Print(std::to_string(reinterpret_cast<std::uintptr_t>(w)));
     return kOk;
 }
@@ -281,6 +313,15 @@ HWND StandInWindow(const Args& a, WNDPROC proc) {
                              instance, nullptr);
 }
 
+// The thread's message loop, until WM_QUIT.
+void PumpMessages() {
+    MSG m;
+    while (::GetMessageA(&m, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&m);
+        ::DispatchMessageA(&m);
+    }
+}
+
 int Listen(const Args& a) {
     long long ms = 0;
     if (a[0] == "-" || !ParseNumber(a[2], ms) || ms <= 0) return Usage("listen needs a class and a time");
@@ -288,11 +329,7 @@ int Listen(const Args& a) {
     if (w == nullptr) return kFailed;
     platform::win32::Win32Timers timers;
     timers.Start(reinterpret_cast<platform::WindowId>(w), kListenTimer, static_cast<std::uint32_t>(ms));
-    MSG m;
-    while (::GetMessageA(&m, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&m);
-        ::DispatchMessageA(&m);
-    }
+    PumpMessages();
     return kOk;
 }
 
@@ -1323,11 +1360,7 @@ int SheetFloor(const Args& a) {
                                      wc.hInstance, nullptr);
     if (w == nullptr) return kFailed;
     ::SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&floor));
-    MSG m;
-    while (::GetMessageA(&m, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&m);
-        ::DispatchMessageA(&m);
-    }
+    PumpMessages();
     return kOk;
 }
 
