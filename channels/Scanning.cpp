@@ -149,11 +149,15 @@ void Scanning::AutoScan(std::int32_t& flag, const char* listSection, std::uint16
     e_.tv.Post(tvCommand, 1);
 }
 
+// The band a running scan walks: air when an air scan runs, or when no
+// cable scan does and the panel is on air.
+bool Scanning::ScansAir() const { return e_.s.AirScanning || (!e_.s.CableScanning && e_.s.AirMode); }
+
 void Scanning::Progress(int value) {
     const int low = value & 0xFFFF;  // the low word carries the channel or frequency
     if (e_.s.FmMode) {
         e_.display.DrawFmFrequency(low, 4);
-    } else if (e_.s.FullScanOpen || e_.channels.InBand(low, e_.s.AirScanning || (!e_.s.CableScanning && e_.s.AirMode))) {
+    } else if (e_.s.FullScanOpen || e_.channels.InBand(low, ScansAir())) {
         // A channel outside the band the scan walks is no channel of it.
         e_.display.DrawChannelNumber(low);
         e_.s.ChannelNow = low;

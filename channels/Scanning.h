@@ -102,6 +102,7 @@ private:
     void AutoScan(std::int32_t& flag, const char* listSection, std::uint16_t tvCommand, const char* startText,
                   const char* startCaption, const char* stopText, const char* stopCaption, bool fm);
     bool Confirm(const char* textKey, const char* captionKey);
+    bool ScansAir() const;
     void ReloadTvPage();
 
     ScanEnv e_;
