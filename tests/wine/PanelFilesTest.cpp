@@ -240,7 +240,7 @@ TEST_F(PanelFiles, ListCommandsMailPaintSaveDeleteAndPlayTheSelection) {
     }, 5000)) << ReadFile((install_ / "video.log").string());
 }
 
-TEST_F(PanelFiles, DeleteRemovesTheRecordingAndItsThumbnailAndRefills) {
+TEST_F(PanelFiles, DeleteAndDeleteAllRemoveTheirFilesAndRefill) {
     const std::string picture = Snapshot();
     ASSERT_EQ(picture, "kv01.bmp");
     fs::copy_file(capture_ / picture, capture_ / "kv02.bmp");
@@ -263,6 +263,17 @@ TEST_F(PanelFiles, DeleteRemovesTheRecordingAndItsThumbnailAndRefills) {
     // A new snapshot announced by the TV window joins the open list.
     const std::string next = Snapshot();
     EXPECT_TRUE(Eventually([&] { return FileList() == Items({"kv01.bmp", next}); }, 5000)) << FileList();
+
+    // Delete All, without a question: every kv file of the capture
+    // directory goes, whatever it is, and nothing else.
+    WriteFile((capture_ / "notes.txt").string(), "mine");
+    fs::create_directory(capture_ / "kvfolder");
+    ASSERT_EQ(PanelCommand(ids::cmd::kFileDeleteAll).exitCode, 0);
+    EXPECT_TRUE(Eventually([&] { return FileList() == Items({}); }, 5000)) << FileList();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(capture_)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"kvfolder", "notes.txt"}));
 }
 
 TEST_F(PanelFiles, EnterKeysAndTheContextMenuWorkInTheList) {
