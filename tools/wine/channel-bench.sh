@@ -42,58 +42,11 @@ steps=${2:-50}
 if [ ! -d build/win64 ]; then cmake --preset win64 >/dev/null; fi
 cmake --build build/win64 -j2 --target qor video KvTV qordrive >/dev/null
 
-bin="$QOR_TOP/build/win64/bin"
-export WINEPREFIX="$QOR_TOP/build/channel-bench-prefix"
-qor_wine_env
-wine=/usr/lib/wine/wine64
-server=/usr/lib/wine/wineserver64
-q="$QOR_TOP/tools/wine/qwine"
-target="$WINEPREFIX/drive_c/Program Files/TV Drovan"
+# shellcheck source=tools/wine/bench-session.sh
+. tools/wine/bench-session.sh
+bench_session channel-bench-prefix
 ini="$target/QorSFile.ini"
 ini_win='C:\Program Files\TV Drovan\QorSFile.ini'
-panel_class="Kestrova Glimvale"
-panel_title="Panel"
-
-started_xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  qor_xvfb_start
-  started_xvfb=1
-fi
-keeper="" panel=""
-drive() { "$q" -t 60 "$bin/qordrive.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
-# timed ARGS...: what a timing subcommand printed, "-" when it failed.
-timed() { drive "$@" || echo -; }
-stop_panel() {
-  if [ -n "$panel" ]; then
-    drive command "$panel_class" "$panel_title" 32772 0 >/dev/null || true
-    drive gone "$panel_class" "$panel_title" 15000 >/dev/null || true
-    local i
-    for i in $(seq 100); do kill -0 "$panel" 2>/dev/null || break; sleep 0.1; done
-    kill "$panel" 2>/dev/null || true
-    wait "$panel" 2>/dev/null || true
-    panel=""
-  fi
-}
-cleanup() {
-  stop_panel
-  if [ -n "$keeper" ]; then
-    kill "$keeper" 2>/dev/null || true
-    wait "$keeper" 2>/dev/null || true
-  fi
-  timeout 30 "$server" -k >/dev/null 2>&1 || true
-  [ -n "$started_xvfb" ] && qor_xvfb_stop
-  return 0
-}
-trap cleanup EXIT
-
-# One Wine session for the run, its desktop held up by a hidden window.
-qor_wine_start
-timeout -k 5 3600 "$wine" "$bin/qordrive.exe" listen "Bench Keeper" Keeper 3600000 </dev/null >/dev/null 2>&1 &
-keeper=$!
-drive wait "Bench Keeper" Keeper 60000 >/dev/null || sleep 2
-tools/install-by-hand.sh "$bin" >/dev/null
-# Without the TV window program: the step's TV window is qordrive's.
-rm -f "$target/video.ex_"
 
 # settings CASE: the settings file of a user who has chosen the country and
 # scanned; CASE air69 | air69-10th | cable125 | full3000 | full10.
@@ -137,12 +90,6 @@ start_panel() {
   sleep 0.3
 }
 
-# stats VALUES...: "median [lowest-highest]" of the runs that gave a time.
-stats() {
-  printf '%s\n' "$@" | grep -E '^[0-9]+$' | sort -n |
-    awk '{v[NR]=$1} END {if (NR) printf "%s [%s-%s]", v[int((NR+1)/2)], v[1], v[NR]; else printf "-"}'
-}
-ratio() { awk -v a="${1%% *}" -v b="${2%% *}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
 ms() { awk -v v="$1" 'BEGIN { printf "%.1f", v / 1000 }'; }
 
 # open_bench CASE ITEMS: rounds of open, close, floor.

@@ -34,55 +34,11 @@ captures=${2:-500}
 if [ ! -d build/win64 ]; then cmake --preset win64 >/dev/null; fi
 cmake --build build/win64 -j2 --target qor video KvTV qordrive initool mapi_standin picture_viewer zolvane_standin >/dev/null
 
-bin="$QOR_TOP/build/win64/bin"
-export WINEPREFIX="$QOR_TOP/build/files-bench-prefix"
-qor_wine_env
-wine=/usr/lib/wine/wine64
-server=/usr/lib/wine/wineserver64
-q="$QOR_TOP/tools/wine/qwine"
-target="$WINEPREFIX/drive_c/Program Files/TV Drovan"
+# shellcheck source=tools/wine/bench-session.sh
+. tools/wine/bench-session.sh
+bench_session files-bench-prefix
 capture="$WINEPREFIX/drive_c/BenchCapture"
 capture_win='C:\BenchCapture'
-panel_class="Kestrova Glimvale"
-panel_title="Panel"
-
-started_xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  qor_xvfb_start
-  started_xvfb=1
-fi
-keeper="" panel=""
-drive() { "$q" -t 60 "$bin/qordrive.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
-timed() { drive "$@" || echo -; }
-stop_panel() {
-  if [ -n "$panel" ]; then
-    drive command "$panel_class" "$panel_title" 32772 0 >/dev/null || true
-    drive gone "$panel_class" "$panel_title" 15000 >/dev/null || true
-    local i
-    for i in $(seq 100); do kill -0 "$panel" 2>/dev/null || break; sleep 0.1; done
-    kill "$panel" 2>/dev/null || true
-    wait "$panel" 2>/dev/null || true
-    panel=""
-  fi
-}
-cleanup() {
-  stop_panel
-  if [ -n "$keeper" ]; then
-    kill "$keeper" 2>/dev/null || true
-    wait "$keeper" 2>/dev/null || true
-  fi
-  timeout 30 "$server" -k >/dev/null 2>&1 || true
-  [ -n "$started_xvfb" ] && qor_xvfb_stop
-  return 0
-}
-trap cleanup EXIT
-
-qor_wine_start
-timeout -k 5 3600 "$wine" "$bin/qordrive.exe" listen "Bench Keeper" Keeper 3600000 </dev/null >/dev/null 2>&1 &
-keeper=$!
-drive wait "Bench Keeper" Keeper 60000 >/dev/null || sleep 2
-tools/install-by-hand.sh "$bin" >/dev/null
-rm -f "$target/video.ex_"
 
 # The captures: one 160 x 120 24-bit thumbnail of colour bars, copied.
 rm -rf "$capture"
@@ -120,12 +76,6 @@ drive wait "$panel_class" "$panel_title" 60000 >/dev/null
 sleep 1
 drive command "$panel_class" "$panel_title" 40113 0 >/dev/null  # no TV window will answer
 sleep 0.3
-
-stats() {
-  printf '%s\n' "$@" | grep -E '^[0-9]+$' | sort -n |
-    awk '{v[NR]=$1} END {if (NR) printf "%s [%s-%s]", v[int((NR+1)/2)], v[1], v[NR]; else printf "-"}'
-}
-ratio() { awk -v a="${1%% *}" -v b="${2%% *}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
 
 items=$((10#$captures + 1))
 echo "== file list of $items captures with thumbnails: us"
