@@ -1,7 +1,7 @@
 // The Win32 implementations of the platform interfaces under Wine, through
 // qordrive: registry keys and values (terminated writes, bounded reads,
 // recursive deletion), files and directories, the power settings and
-// starting programs.  Each table is a sequence of qordrive calls with the
+// starting programs, the folder browser.  Each table is a sequence of qordrive calls with the
 // exit code and output each must give.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -230,6 +230,31 @@ TEST_F(Win32Platform, StartsProgramsAndOpensDocuments) {
     }
     EXPECT_TRUE(fs::exists(dir / "opened.txt"));
     EXPECT_EQ(Drive({"open", WinePath((dir / "none.bat").string())}).exitCode, 1);
+    fs::remove_all(dir);
+}
+
+// The system's folder browser as the Record and Misc pages open it: the
+// page's text above the tree, the folder a user selects handed back as its
+// path, blanks and all, and nothing on Cancel.
+TEST_F(Win32Platform, TheFolderBrowserHandsBackTheChosenFolderAndNothingOnCancel) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display: the folder browser needs one";
+    // A folder of drive C: the browser shows the prefix's drives, not the
+    // Linux root behind Z:.
+    const char* prefix = std::getenv("WINEPREFIX");
+    const std::string name = "qor-chooser-" + std::to_string(getpid());
+    const fs::path dir = fs::path(prefix != nullptr ? prefix : SourceDir() + "/build/wineprefix") / "drive_c" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Capture Folder");
+    const std::string folder = "C:\\" + name + "\\Capture Folder";
+    struct Answer {
+        std::string select, chosen;
+    };
+    for (const Answer& answer : {Answer{folder, folder}, Answer{"-", "(none)"}}) {
+        SCOPED_TRACE(answer.select);
+        const RunResult r = Drive({"choose-folder", answer.select, "Choose the capture folder"});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.output, "caption Browse for Folder\ntext Choose the capture folder\n" + answer.chosen + "\n");
+    }
     fs::remove_all(dir);
 }
 

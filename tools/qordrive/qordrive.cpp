@@ -6,6 +6,7 @@
 // Exit 0 on success, 1 on failure or time-out, 2 on a usage error.
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 #include <tlhelp32.h>
 // The portable interfaces have methods of these names; <windows.h> makes them macros.
 #undef CreateDirectory
@@ -24,6 +25,7 @@
 #include "channels/Channels.h"
 #include "common/Ids.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/Win32FolderChooser.h"
 #include "platform/win32/Win32Mixer.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Profile.h"
@@ -855,6 +857,72 @@ int Open(const Args& a) {
     return processes.Open(a[0]) ? kOk : kFailed;
 }
 
+// The system's folder browser as the settings pages open it, answered by a
+// second thread as a user would: it selects FOLDER ("-": none, Cancel) and
+// presses OK.  Prints the browser's own title, the text shown above its
+// tree, and the folder chosen ("(none)" when none was).
+struct BrowserAnswer {
+    DWORD thread = 0;
+    std::string select;
+    std::string caption, text;
+};
+
+BOOL CALLBACK FindBrowser(HWND w, LPARAM p) {
+    char cls[32] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    if (std::strcmp(cls, "#32770") != 0 || !::IsWindowVisible(w)) return TRUE;
+    *reinterpret_cast<HWND*>(p) = w;
+    return FALSE;
+}
+
+BOOL CALLBACK ReadStatic(HWND w, LPARAM p) {
+    char cls[32] = {}, text[512] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    ::GetWindowTextA(w, text, sizeof text);
+    auto& out = *reinterpret_cast<std::string*>(p);
+    if (_stricmp(cls, "Static") == 0 && text[0] != '\0' && out.empty()) out = text;
+    return TRUE;
+}
+
+DWORD WINAPI AnswerBrowser(LPVOID p) {
+    auto& answer = *static_cast<BrowserAnswer*>(p);
+    HWND browser = nullptr;
+    for (int tries = 0; browser == nullptr && tries < 300; ++tries) {
+        ::Sleep(50);
+        ::EnumThreadWindows(answer.thread, FindBrowser, reinterpret_cast<LPARAM>(&browser));
+    }
+    if (browser == nullptr) return 1;
+    ::Sleep(300);   // the tree is filled after the browser shows
+    char caption[256] = {};
+    ::GetWindowTextA(browser, caption, sizeof caption);
+    answer.caption = caption;
+    ::EnumChildWindows(browser, ReadStatic, reinterpret_cast<LPARAM>(&answer.text));
+    if (answer.select.empty()) {
+        ::PostMessageA(browser, WM_COMMAND, IDCANCEL, 0);
+        return 0;
+    }
+    // The path lives in this process, which the browser's thread shares.
+    ::SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(answer.select.c_str()));
+    ::Sleep(200);
+    ::PostMessageA(browser, WM_COMMAND, IDOK, 0);
+    return 0;
+}
+
+int ChooseFolder(const Args& a) {
+    BrowserAnswer answer;
+    answer.thread = ::GetCurrentThreadId();
+    answer.select = Nullable(a[0]);
+    const platform::win32::UniqueObject helper(::CreateThread(nullptr, 0, AnswerBrowser, &answer, 0, nullptr));
+    if (!helper) return kFailed;
+    platform::win32::Win32FolderChooser chooser;
+    const std::optional<std::string> chosen = chooser.ChooseFolder(0, a[1]);
+    ::WaitForSingleObject(helper.get(), 30000);
+    Print("caption " + answer.caption);
+    Print("text " + answer.text);
+    Print(chosen ? *chosen : std::string("(none)"));
+    return kOk;
+}
+
 // ---- registry --------------------------------------------------------------
 
 bool ParseRoot(const std::string& name, RegRoot& out) {
@@ -1462,6 +1530,7 @@ const Subcommand kSubcommands[] = {
     {"run", 2, "COMMANDLINE SHOWCMD", Run},
     {"run-detached", 2, "COMMANDLINE SHOWCMD", RunDetached},
     {"open", 1, "DOCUMENT", Open},
+    {"choose-folder", 2, "FOLDER|- TEXT", ChooseFolder},
     {"reg-create", 2, "ROOT PATH", RegCreate},
     {"reg-exists", 2, "ROOT PATH", RegExists},
     {"reg-get-string", 3, "ROOT PATH NAME", RegGetString},
