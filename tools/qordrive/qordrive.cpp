@@ -884,6 +884,31 @@ BOOL CALLBACK ReadStatic(HWND w, LPARAM p) {
     return TRUE;
 }
 
+BOOL CALLBACK FindTree(HWND w, LPARAM p) {
+    char cls[32] = {};
+    ::GetClassNameA(w, cls, sizeof cls);
+    if (_stricmp(cls, WC_TREEVIEWA) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(p) = w;
+    return FALSE;
+}
+
+// The text of the item the browser's tree has selected.
+std::string SelectedTreeText(HWND browser) {
+    HWND tree = nullptr;
+    ::EnumChildWindows(browser, FindTree, reinterpret_cast<LPARAM>(&tree));
+    if (tree == nullptr) return {};
+    const auto item = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    if (item == nullptr) return {};
+    char text[MAX_PATH] = {};
+    TVITEMA tv{};
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = text;
+    tv.cchTextMax = sizeof text;
+    if (!::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv))) return {};
+    return text;
+}
+
 DWORD WINAPI AnswerBrowser(LPVOID p) {
     auto& answer = *static_cast<BrowserAnswer*>(p);
     HWND browser = nullptr;
@@ -902,8 +927,14 @@ DWORD WINAPI AnswerBrowser(LPVOID p) {
         return 0;
     }
     // The path lives in this process, which the browser's thread shares.
-    ::SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(answer.select.c_str()));
-    ::Sleep(200);
+    // The browser may still be filling its tree and put its own selection
+    // back: the folder is selected again until the tree shows it chosen.
+    const std::string last = answer.select.substr(answer.select.find_last_of('\\') + 1);
+    for (int tries = 0; tries < 50; ++tries) {
+        ::SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(answer.select.c_str()));
+        ::Sleep(100);
+        if (_stricmp(SelectedTreeText(browser).c_str(), last.c_str()) == 0) break;
+    }
     ::PostMessageA(browser, WM_COMMAND, IDOK, 0);
     return 0;
 }
