@@ -1,14 +1,20 @@
-# The Wine session of the panel benchmarks (channel-bench.sh, files-bench.sh),
-# sourced after tools/setup-machine.sh with QOR_TOP set:
+# The Wine session of the benchmarks under tools/wine, sourced after
+# tools/setup-machine.sh with QOR_TOP set.
+#
+#   bench_environment PREFIX-NAME
+#
+# uses build/PREFIX-NAME as the Wine prefix and the display in DISPLAY or
+# an Xvfb of its own (started_xvfb is then set: the caller's clean-up stops
+# it); sets bin, medium, wine, server, q, target, install_dir, panel_class
+# and panel_title, and gives win (a Linux path as Wine sees it).
 #
 #   bench_session PREFIX-NAME
 #
-# uses build/PREFIX-NAME as the Wine prefix, the display in DISPLAY or an
-# Xvfb of its own, one Wine server held up by a hidden window, and installs
-# the panel by hand without the TV window program.  It sets bin, wine,
-# server, q, target, panel_class, panel_title and panel (the pid of a panel
-# started by the caller, stopped by stop_panel and at exit), and gives
-# drive, timed, stop_panel, stats and ratio.
+# (the channel and files benchmarks) adds one Wine server held up by a
+# hidden window for the whole run, and the panel installed by hand without
+# the TV window program; panel is the pid of a panel the caller starts,
+# stopped by stop_panel and at exit.  Gives drive, timed, stop_panel, stats
+# and ratio.
 
 # drive ARGS...: qordrive, its output without carriage returns.
 drive() { "$q" -t 60 "$bin/qordrive.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
@@ -45,21 +51,31 @@ stats() {
 }
 ratio() { awk -v a="${1%% *}" -v b="${2%% *}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
 
-bench_session() {
+bench_environment() {
   bin="$QOR_TOP/build/win64/bin"
+  medium="$QOR_TOP/build/win64/medium"
   export WINEPREFIX="$QOR_TOP/build/$1"
   qor_wine_env
   wine=/usr/lib/wine/wine64
   server=/usr/lib/wine/wineserver64
   q="$QOR_TOP/tools/wine/qwine"
   target="$WINEPREFIX/drive_c/Program Files/TV Drovan"
+  install_dir='C:\Program Files\TV Drovan'
   panel_class="Kestrova Glimvale"
   panel_title="Panel"
-  started_xvfb="" keeper="" panel=""
+  started_xvfb=""
   if [ -z "${DISPLAY:-}" ]; then
     qor_xvfb_start
     started_xvfb=1
   fi
+}
+
+# win PATH: the Linux path as Wine's drive Z: shows it.
+win() { printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"; }
+
+bench_session() {
+  bench_environment "$1"
+  keeper="" panel=""
   trap bench_cleanup EXIT
   # One Wine session for the run, its desktop held up by a hidden window.
   qor_wine_start

@@ -37,23 +37,10 @@ done
 cmake --build build/native --target xmapwatch >/dev/null
 cmake --build build/win64 --target qor setup medium qordrive floorwin panelcalls copyfloor setupcalls >/dev/null
 
-bin="$QOR_TOP/build/win64/bin"
-medium="$QOR_TOP/build/win64/medium"
+# shellcheck source=tools/wine/bench-session.sh
+. tools/wine/bench-session.sh
+bench_environment bench-prefix
 xmapwatch="$QOR_TOP/build/native/bin/xmapwatch"
-export WINEPREFIX="$QOR_TOP/build/bench-prefix"
-qor_wine_env
-wine=/usr/lib/wine/wine64
-server=/usr/lib/wine/wineserver64
-q="$QOR_TOP/tools/wine/qwine"
-win() { printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"; }
-install_dir='C:\Program Files\TV Drovan'
-target="$WINEPREFIX/drive_c/Program Files/TV Drovan"
-
-started_xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  qor_xvfb_start
-  started_xvfb=1
-fi
 keeper=""
 stop_session() {
   if [ -n "$keeper" ]; then

@@ -16,21 +16,9 @@ cd "$QOR_TOP" || exit 1
 rounds=${1:-9}
 
 cmake --build build/win64 --target setup medium qordrive uninstallcalls >/dev/null
-bin="$QOR_TOP/build/win64/bin"
-medium="$QOR_TOP/build/win64/medium"
-export WINEPREFIX="$QOR_TOP/build/uninstall-bench-prefix"
-qor_wine_env
-wine=/usr/lib/wine/wine64
-server=/usr/lib/wine/wineserver64
-q="$QOR_TOP/tools/wine/qwine"
-win() { printf 'Z:%s' "$(printf '%s' "$1" | tr '/' '\\')"; }
-install_dir='C:\Program Files\TV Drovan'
-
-started_xvfb=""
-if [ -z "${DISPLAY:-}" ]; then
-  qor_xvfb_start
-  started_xvfb=1
-fi
+# shellcheck source=tools/wine/bench-session.sh
+. tools/wine/bench-session.sh
+bench_environment uninstall-bench-prefix
 keeper=""
 cleanup() {
   [ -n "$keeper" ] && { kill "$keeper" 2>/dev/null; wait "$keeper" 2>/dev/null; }
