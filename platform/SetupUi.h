@@ -46,13 +46,20 @@ public:
     virtual void PressFinish() = 0;
 };
 
+// The thread's message queue.  Long work on the user interface thread
+// dispatches what is queued between its steps, so that the thread's
+// windows repaint, stay movable and answer what other programs send them.
+class MessageQueue {
+public:
+    virtual ~MessageQueue() = default;
+    virtual void PumpMessages() = 0;   // PeekMessage/Translate/Dispatch until empty
+};
+
 // A dialog with a drawn progress bar that runs long work on the user
 // interface thread.
-class ProgressView {
+class ProgressView : public MessageQueue {
 public:
-    virtual ~ProgressView() = default;
     virtual void InvalidateBar() = 0;
-    virtual void PumpMessages() = 0;   // PeekMessage/Translate/Dispatch until empty
 };
 
 // Dialogs by resource id.

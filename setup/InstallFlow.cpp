@@ -102,7 +102,7 @@ int RunUnattendedInstall(SetupServices& s, const UnattendedOptions& options, con
     LoggingRegistry registry(s.registry, s.registryKeys, log);
     LoggingProfiles profiles(s.profiles, log);
     SetupServices u{s.files,  registry,  registry, profiles, s.processes, s.versionInstall, s.dde, s.shellLinks,
-                    boxes,    s.strings, dialogs,  s.system, s.directX,   s.clock,          log};
+                    boxes,    s.strings, dialogs,  s.system, s.directX,   s.clock,          log, s.queue};
 
     if (!CheckDirectX(u)) {
         log.Line("Error: DirectX 9 is not installed");

@@ -40,6 +40,7 @@ struct SetupServices {
     platform::DirectXProbe& directX;
     platform::Clock& clock;
     InstallLog& log;
+    platform::MessageQueue& queue;   // the thread's, for work that has no window of its own
 };
 
 // A string value read into a buffer of `capacity` bytes: a text that does

@@ -52,22 +52,23 @@ bool HasDotPart(const std::string& path) {
 }
 
 // The unattended removal's progress: no window, so the status texts the
-// wizard shows go into the uninstall log, at the point it shows them.
-// There is no window whose messages would need draining and no reader to
-// pause for, so the removal goes straight on.
+// wizard shows go into the uninstall log, at the point it shows them.  The
+// removal otherwise goes as the wizard's does: the thread's queue is
+// drained at the same points, and the same waits are kept.
 class LoggedProgress final : public UninstallProgress {
 public:
-    explicit LoggedProgress(InstallLog& log) : log_(log) {}
+    explicit LoggedProgress(SetupServices& s) : s_(s) {}
     void Step(const std::string& status) override {
         std::string line = status;
         std::replace(line.begin(), line.end(), '\n', ' ');  // the wizard's two-line texts on one line
-        log_.Line("Step: " + line);
+        s_.log.Line("Step: " + line);
+        Drain();
     }
-    void Drain() override {}
-    void Pause(std::uint32_t) override {}
+    void Drain() override { s_.queue.PumpMessages(); }
+    void Pause(std::uint32_t ms) override { s_.clock.SleepMs(ms); }
 
 private:
-    InstallLog& log_;
+    SetupServices& s_;
 };
 
 }  // namespace
@@ -367,14 +368,14 @@ int RunUnattendedUninstall(SetupServices& s, platform::Windows& windows, const U
     LoggingRegistry registry(s.registry, s.registryKeys, log);
     LoggingProfiles profiles(s.profiles, log);
     SetupServices u{s.files,  registry,  registry, profiles, s.processes, s.versionInstall, s.dde, s.shellLinks,
-                    boxes,    s.strings, dialogs,  s.system, s.directX,   s.clock,          log};
+                    boxes,    s.strings, dialogs,  s.system, s.directX,   s.clock,          log, s.queue};
 
     CMainFrame frame(u.files);
     SetupDirectories& dirs = frame.directories;
     dirs.installation = dir;
     log.Line("Removing " + dir);
     DeleteDesktopShortcut(u);
-    LoggedProgress progress(log);
+    LoggedProgress progress(u);
     RemovalSequence sequence{u, windows, progress, dirs, ntFamily, dir};
     const RemovalResult result = sequence.Run();
     if (result.filesLeft > 0) {

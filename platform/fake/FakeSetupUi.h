@@ -54,6 +54,12 @@ public:
     std::map<int, bool> hidden;
 };
 
+class FakeMessageQueue final : public MessageQueue {
+public:
+    void PumpMessages() override { ++pumps; }
+    int pumps = 0;
+};
+
 class FakeProgressView final : public ProgressView {
 public:
     void InvalidateBar() override { ++invalidations; }

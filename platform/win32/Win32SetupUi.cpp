@@ -101,6 +101,8 @@ void Win32ProgressView::InvalidateBar() { ::InvalidateRect(dialog_, &bar_, FALSE
 
 void Win32ProgressView::PumpMessages() { PumpPendingMessages(); }
 
+void Win32MessageQueue::PumpMessages() { PumpPendingMessages(); }
+
 bool PumpPendingMessages() {
     MSG message;
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

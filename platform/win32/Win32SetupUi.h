@@ -66,6 +66,12 @@ private:
 };
 
 // A bar drawn by the dialog itself in a rectangle of its client area.
+// The calling thread's queue, for work without a window of its own.
+class Win32MessageQueue final : public MessageQueue {
+public:
+    void PumpMessages() override;
+};
+
 class Win32ProgressView final : public ProgressView {
 public:
     Win32ProgressView(HWND dialog, RECT bar) : dialog_(dialog), bar_(bar) {}

@@ -46,9 +46,10 @@ struct SetupWorld {
     platform::fake::FakeDirectXProbe directX;
     platform::fake::FakeClock clock;
     MemoryLog log;
+    platform::fake::FakeMessageQueue queue;
 
     SetupServices services{files, registry, registry, profiles, processes, versionInstall, dde,
-                           links, boxes,    strings,  dialogs,  system,    directX,        clock, log};
+                           links, boxes,    strings,  dialogs,  system,    directX,        clock, log, queue};
 
     // Every error bit's text mentions nothing; lines of one text file.
     static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }

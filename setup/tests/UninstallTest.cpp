@@ -373,6 +373,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, UninstallStart, ::testing::Values(
     StartCase{"unknown_option", "C:\\WINDOWS\\UNINSTAL.EXE", "/S /LOG=C:\\u.log /Q", true, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without a window the removal still goes as the wizard's: the thread's
+// queue drained at the same points (every status line, every file, every
+// awaited program and INF deletion) and the same waits kept (10 ms per PCI
+// index examined among them).
+TEST(UninstallStart, TheUnattendedRemovalDrainsAndWaitsAsTheWizardDoes) {
+    InstalledWorld shown;
+    WizardRun run(shown);
+    setup::RemovalSequence seq{shown.w.services, shown.windows, run.page, shown.dirs, 1, kInstall};
+    seq.Run();
+
+    InstalledWorld unattended;
+    unattended.w.system.moduleFileName = "C:\\WINDOWS\\UNINSTAL.EXE";
+    unattended.w.files.PutText(unattended.w.system.moduleFileName, "program");
+    setup::CSetupApp app(unattended.w.services, &unattended.windows);
+    ASSERT_EQ(app.InitInstance("/S /LOG=C:\\u.log").exitCode, 0);
+    unattended.Removed();
+
+    EXPECT_GT(run.progress.pumps, 100);
+    EXPECT_EQ(unattended.w.queue.pumps, run.progress.pumps);
+    EXPECT_GE(shown.w.clock.SleptMs(), 100u * 10u);
+    EXPECT_EQ(unattended.w.clock.SleptMs(), shown.w.clock.SleptMs());
+}
+
 TEST(UninstallStart, FromInsideTheDirectoryItHandsOverToACopyAndReturnsItsCode) {
     InstalledWorld world;
     const std::string self = std::string(kInstall) + "\\UNINSTAL.EXE";
@@ -431,7 +454,7 @@ TEST(InstallWrites, AFailedWriteStartsNothingAndFailsTheUnattendedInstall) {
     setup::testing::MemoryLog log;
     setup::LoggingRegistry logging(w.registry, w.registry, log);
     setup::SetupServices s{w.files, logging, logging, w.profiles, w.processes, w.versionInstall, w.dde, w.links,
-                           w.boxes, w.strings, w.dialogs, w.system, w.directX, w.clock, log};
+                           w.boxes, w.strings, w.dialogs, w.system, w.directX, w.clock, log, w.queue};
     setup::PostCopyRegistration(s, dirs);
     for (const auto& r : w.processes.Runs()) EXPECT_EQ(r.commandLine.find("remote.exe"), std::string::npos);
     EXPECT_TRUE(logging.WriteFailed());

@@ -36,9 +36,10 @@ struct Win32Services {
     platform::win32::Win32Windows windows;
     platform::StdClock clock;
     NullLog log;   // interactive runs keep no log
+    platform::win32::Win32MessageQueue queue;
 
     SetupServices services{files,      registry, registryKeys, profiles, processes, versionInstall, dde,
-                           shellLinks, boxes,    strings,      dialogs,  system,    directX,        clock, log};
+                           shellLinks, boxes,    strings,      dialogs,  system,    directX,        clock, log, queue};
 };
 
 }  // namespace setup::win32

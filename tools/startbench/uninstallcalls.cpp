@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
     platform::win32::Win32System system;
     platform::win32::Win32DirectXProbe directX;
     platform::StdClock clock;
+    platform::win32::Win32MessageQueue queue;
     setup::SetupServices s{files, registry, keys, profiles, processes, versionInstall, dde, links,
-                           boxes, strings,  dialogs, system, directX, clock, log};
+                           boxes, strings,  dialogs, system, directX, clock, log, queue};
     NoProgress progress;
     setup::DriverCleanup driver{s, progress, dirs, 1};
     driver.ClassKeysByDescription();
