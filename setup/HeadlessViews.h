@@ -1,6 +1,6 @@
 // Views without any window, for runs without a user interface (their
 // dialog controls live in a platform::MemoryDialogView): a progress view
-// that draws nothing, message boxes that only write the log and give the
+// with no bar to draw that still drains the thread's queue, message boxes that only write the log and give the
 // cautious answer, and dialogs that are never shown.
 #pragma once
 
@@ -14,8 +14,12 @@ namespace setup {
 
 class NullProgress final : public platform::ProgressView {
 public:
-    void InvalidateBar() override {}
-    void PumpMessages() override {}
+    explicit NullProgress(platform::MessageQueue& queue) : queue_(queue) {}
+    void InvalidateBar() override {}   // there is no bar
+    void PumpMessages() override { queue_.PumpMessages(); }
+
+private:
+    platform::MessageQueue& queue_;
 };
 
 // Logs the text; answers Abort to Abort/Retry/Ignore, No to Yes/No, Cancel

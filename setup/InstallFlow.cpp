@@ -134,7 +134,7 @@ int RunUnattendedInstall(SetupServices& s, const UnattendedOptions& options, con
     platform::MemoryDialogView view;
     view.SetText(CCopyDlg::kFromText, "Copying Files From:");
     view.SetText(CCopyDlg::kToText, "To:");
-    NullProgress progress;
+    NullProgress progress(u.queue);
     copy.CopyFiles(view, progress);
     if (view.Closed() != 1) {
         log.Line("Error: copying stopped; nothing was registered");

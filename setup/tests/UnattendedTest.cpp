@@ -3,6 +3,7 @@
 
 #include "setup/InstallFlow.h"
 #include "setup/SetupApp.h"
+#include "setup/Manifest.h"
 #include "setup/tests/SetupFixture.h"
 
 namespace {
@@ -107,6 +108,9 @@ TEST_F(Unattended, InstallsWithoutAnyWindowAndLogsEveryFileAndValue) {
     }
     EXPECT_EQ(w.registry.ReadString(platform::RegRoot::Users, ".Default\\Software\\Kestrova", "KestrovaSuite"),
               "C:\\Program Files\\TV\\QOR.EXE");
+    // Without a window the copy still drains the thread's queue after every
+    // row of the manifest.
+    EXPECT_EQ(static_cast<std::size_t>(w.queue.pumps), setup::InstallManifest().size());
 }
 
 TEST_F(Unattended, TakesTheDefaultDestinationWithoutD) {
