@@ -63,8 +63,12 @@ std::optional<std::intptr_t> Handle(PanelContext& ctx, platform::WindowId self, 
 std::optional<std::intptr_t> HandlePanelMessage(PanelContext& ctx, platform::WindowId self, std::uint32_t msg,
                                                 std::uintptr_t wParam, std::intptr_t lParam) {
     namespace win = platform::win;
-    const bool lifecycle = msg == win::kWmCreate || msg == win::kWmDestroy;
-    if (!lifecycle) {
+    // Before each message the core acts on (the 333 ms clock among them),
+    // not before every paint or mouse move: a TV window that went away and a
+    // wait nobody can answer are noticed within one clock tick.
+    const bool acted = msg == win::kWmCommand || msg == win::kWmTimer || msg == win::kWmHotkey ||
+                       msg == win::kWmDeviceChange;
+    if (acted) {
         NoticeLostTvWindow(ctx);
         GiveUpStaleWait(ctx);
     }
