@@ -7,33 +7,9 @@ namespace platform::fake {
 
 namespace {
 
-std::vector<std::string> Split(const std::string& path) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : path) {
-        if (c == '\\') {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) parts.push_back(cur);
-    return parts;
-}
-
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const auto& p : parts) {
-        if (!out.empty()) out += '\\';
-        out += p;
-    }
-    return out;
 }
 
 }  // namespace
@@ -56,11 +32,12 @@ std::string RawRegistry::RootName(RegRoot root) {
 }
 
 std::string RawRegistry::Alias(const std::string& path) const {
-    auto parts = Split(path);
-    if (aliasControlSet_ && parts.size() >= 2 && Upper(parts[0]) == "SYSTEM" && Upper(parts[1]) == "CURRENTCONTROLSET") {
-        parts[1] = "ControlSet001";
+    std::string out;
+    for (const std::string_view part : Parts(path)) {
+        if (!out.empty()) out += '\\';
+        out += part;
     }
-    return Joined(parts);
+    return out;
 }
 
 std::vector<std::string_view> RawRegistry::Parts(const std::string& path) const {
@@ -138,14 +115,17 @@ bool RawRegistry::Denied(RegRoot root, const std::string& path) const {
 }
 
 RawRegistry::Key* RawRegistry::Create(RegRoot root, const std::string& path) {
-    if (Denied(root, path)) return nullptr;
+    return Denied(root, path) ? nullptr : &Make(root, path);
+}
+
+RawRegistry::Key& RawRegistry::Make(RegRoot root, const std::string& path) {
     Key* k = &roots_[root];
     for (const std::string_view part : Parts(path)) {
         auto [it, added] = k->subkeys.try_emplace(std::string(part));
         if (added) it->second.created = nextCreated_++;
         k = &it->second;
     }
-    return k;
+    return *k;
 }
 
 bool RawRegistry::CreateKey(RegRoot root, const std::string& path) {
@@ -217,11 +197,11 @@ bool RawRegistry::DeleteValue(RegRoot root, const std::string& path, const std::
 
 bool RawRegistry::Erase(RegRoot root, const std::string& path, bool whole) {
     if (!Spend()) return false;
-    auto parts = Split(Alias(path));
-    if (parts.empty()) return false;
-    const std::string last = parts.back();
-    parts.pop_back();
-    Key* parent = Find(root, Joined(parts));
+    const std::string full = Alias(path);
+    if (full.empty()) return false;
+    const std::size_t cut = full.rfind('\\');
+    const std::string last = cut == std::string::npos ? full : full.substr(cut + 1);
+    Key* parent = Find(root, cut == std::string::npos ? std::string() : full.substr(0, cut));
     if (!parent || Denied(root, path)) return false;
     auto it = parent->subkeys.find(last);
     if (it == parent->subkeys.end()) return false;
@@ -270,26 +250,15 @@ bool RawRegistry::RestoreAccess(RegRoot root, const std::string& path, const std
     return true;
 }
 
-void RawRegistry::AddKey(RegRoot root, const std::string& path) {
-    Key* k = &roots_[root];
-    for (const std::string_view part : Parts(path)) {
-        auto [it, added] = k->subkeys.try_emplace(std::string(part));
-        if (added) it->second.created = nextCreated_++;
-        k = &it->second;
-    }
-}
+void RawRegistry::AddKey(RegRoot root, const std::string& path) { Make(root, path); }
 
 void RawRegistry::SetRaw(RegRoot root, const std::string& path, const std::string& name, RegValue value) {
-    AddKey(root, path);
-    Key* k = &roots_[root];
-    for (const std::string_view part : Parts(path)) k = &k->subkeys[std::string(part)];
+    Key* k = &Make(root, path);
     k->values[name] = std::move(value);
 }
 
 void RawRegistry::Protect(RegRoot root, const std::string& path) {
-    AddKey(root, path);
-    Key* k = &roots_[root];
-    for (const std::string_view part : Parts(path)) k = &k->subkeys[std::string(part)];
+    Key* k = &Make(root, path);
     k->protectedKey = true;
     k->opened = false;
 }
@@ -300,9 +269,7 @@ bool RawRegistry::IsProtected(RegRoot root, const std::string& path) const {
 }
 
 void RawRegistry::Pin(RegRoot root, const std::string& path) {
-    AddKey(root, path);
-    Key* k = &roots_[root];
-    for (const std::string_view part : Parts(path)) k = &k->subkeys[std::string(part)];
+    Key* k = &Make(root, path);
     k->pinned = true;
 }
 

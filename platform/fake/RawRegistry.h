@@ -97,7 +97,8 @@ private:
     Key* Find(RegRoot root, const std::string& path);
     const Key* Find(RegRoot root, const std::string& path) const;
     bool Denied(RegRoot root, const std::string& path) const;
-    Key* Create(RegRoot root, const std::string& path);
+    Key* Create(RegRoot root, const std::string& path);   // nothing where denied
+    Key& Make(RegRoot root, const std::string& path);     // the key, with the keys above it made
     std::string Alias(const std::string& path) const;
     // The names along a path (the alias applied), viewing into it.
     std::vector<std::string_view> Parts(const std::string& path) const;
