@@ -35,7 +35,10 @@ protected:
     void TearDown() override {
         // What the panel, and the programs it started, wrote: Wine's own
         // word when one of them could not start.
-        if (HasFailure() && !qor_.Output().empty()) std::fprintf(stderr, "panel output:\n%s\n", qor_.Output().c_str());
+        if (HasFailure()) {
+            const std::string output = qor_.Output();
+            if (!output.empty()) std::fprintf(stderr, "panel output:\n%s\n", output.c_str());
+        }
         if (qor_.Started() && !qor_.Exited()) {
             Drive({"command", kPanelClass, kPanelTitle, "32772", "0"});
             qor_.WaitForExit(10000);

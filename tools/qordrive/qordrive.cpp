@@ -867,14 +867,6 @@ struct BrowserAnswer {
     std::string caption, text;
 };
 
-BOOL CALLBACK FindBrowser(HWND w, LPARAM p) {
-    char cls[32] = {};
-    ::GetClassNameA(w, cls, sizeof cls);
-    if (std::strcmp(cls, "#32770") != 0 || !::IsWindowVisible(w)) return TRUE;
-    *reinterpret_cast<HWND*>(p) = w;
-    return FALSE;
-}
-
 BOOL CALLBACK ReadStatic(HWND w, LPARAM p) {
     char cls[32] = {}, text[512] = {};
     ::GetClassNameA(w, cls, sizeof cls);
@@ -884,18 +876,12 @@ BOOL CALLBACK ReadStatic(HWND w, LPARAM p) {
     return TRUE;
 }
 
-BOOL CALLBACK FindTree(HWND w, LPARAM p) {
-    char cls[32] = {};
-    ::GetClassNameA(w, cls, sizeof cls);
-    if (_stricmp(cls, WC_TREEVIEWA) != 0) return TRUE;
-    *reinterpret_cast<HWND*>(p) = w;
-    return FALSE;
-}
-
 // The text of the item the browser's tree has selected.
 std::string SelectedTreeText(HWND browser) {
-    HWND tree = nullptr;
-    ::EnumChildWindows(browser, FindTree, reinterpret_cast<LPARAM>(&tree));
+    const std::string treeClass = WC_TREEVIEWA, anyTitle;
+    WantedWindow wanted{treeClass, anyTitle};
+    ::EnumChildWindows(browser, MatchWindow, reinterpret_cast<LPARAM>(&wanted));
+    const HWND tree = wanted.found;
     if (tree == nullptr) return {};
     const auto item = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
     if (item == nullptr) return {};
@@ -911,12 +897,14 @@ std::string SelectedTreeText(HWND browser) {
 
 DWORD WINAPI AnswerBrowser(LPVOID p) {
     auto& answer = *static_cast<BrowserAnswer*>(p);
-    HWND browser = nullptr;
-    for (int tries = 0; browser == nullptr && tries < 300; ++tries) {
+    const std::string dialogClass = "#32770", anyTitle;
+    WantedWindow wanted{dialogClass, anyTitle};
+    for (int tries = 0; (wanted.found == nullptr || !::IsWindowVisible(wanted.found)) && tries < 300; ++tries) {
         ::Sleep(50);
-        ::EnumThreadWindows(answer.thread, FindBrowser, reinterpret_cast<LPARAM>(&browser));
+        ::EnumThreadWindows(answer.thread, MatchWindow, reinterpret_cast<LPARAM>(&wanted));
     }
-    if (browser == nullptr) return 1;
+    const HWND browser = wanted.found;
+    if (browser == nullptr || !::IsWindowVisible(browser)) return 1;
     ::Sleep(300);   // the tree is filled after the browser shows
     char caption[256] = {};
     ::GetWindowTextA(browser, caption, sizeof caption);
